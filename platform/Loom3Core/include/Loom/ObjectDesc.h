@@ -121,7 +121,7 @@ protected:
 
 private:
     /// Returns the body.
-    std::string_view readEnvelope(std::string_view bytes);
+    std::string readEnvelope(std::string_view bytes);
 };
 
 /// Fills each field whose key the map holds. Text that cannot be read gives what fromString gives.

@@ -1,0 +1,80 @@
+#include "Loom/XmlHelper.h"
+
+#include "Loom/Exception.h"
+#include "Loom/ResourceLoader.h"
+
+namespace Loom::XmlHelper {
+namespace {
+
+[[noreturn]] void failAt(const std::string& fileName, int line, const std::string& message) {
+    throw Exception(fileName + ':' + std::to_string(std::max(line, 1)) + ": " + message);
+}
+
+} // namespace
+
+void fail(const TiXmlNode& node, const std::string& message) {
+    const TiXmlDocument* document = node.GetDocument();
+    failAt(document ? document->ValueStr() : "", node.Row(), message);
+}
+
+TiXmlElement& parseDocument(const std::string& text, const std::string& fileName, TiXmlDocument& document) {
+    document.Clear();
+    document.SetValue(fileName);
+
+    // TinyXML reads past the end of a text that stops inside a UTF-8 sequence.
+    const std::string padded = text + std::string(4, '\0');
+    document.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
+
+    if (document.Error()) {
+        // The errors that come without a place are about the text ending too soon.
+        const int lastLine = 1 + static_cast<int>(std::ranges::count(text, '\n'));
+        failAt(fileName, document.ErrorRow() > 0 ? document.ErrorRow() : lastLine, document.ErrorDesc());
+    }
+    if (!document.RootElement())
+        failAt(fileName, 1, "there is no root element");
+    return *document.RootElement();
+}
+
+TiXmlElement& loadDocument(const std::string& fileName, const ResourceLoader& loader,
+                           TiXmlDocument& document) {
+    return parseDocument(loader.loadRawData(fileName), fileName, document);
+}
+
+std::vector<const TiXmlElement*> getChildElements(const TiXmlNode& parent, const char* tag) {
+    std::vector<const TiXmlElement*> children;
+    for (const TiXmlElement* child = parent.FirstChildElement(); child; child = child->NextSiblingElement()) {
+        if (!tag || child->ValueStr() == tag)
+            children.push_back(child);
+    }
+    return children;
+}
+
+std::string getAttributeString(const TiXmlElement& element, const char* name) {
+    const char* text = element.Attribute(name);
+    return text ? text : "";
+}
+
+std::string indent(unsigned level) {
+    return std::string(2 * level, ' ');
+}
+
+std::string attribute(std::string_view name, const std::string& value) {
+    // Not TiXmlBase::EncodeString, which lets "&#x" through as it is.
+    std::string text = " ";
+    text.append(name).append("=\"");
+    for (const char character : value) {
+        if (character == '&')
+            text += "&amp;";
+        else if (character == '<')
+            text += "&lt;";
+        else if (character == '"')
+            text += "&quot;";
+        else if (static_cast<unsigned char>(character) < ' ')
+            text.append("&#").append(std::to_string(character)).append(";");
+        else
+            text += character;
+    }
+    return text + '"';
+}
+
+} // namespace Loom::XmlHelper

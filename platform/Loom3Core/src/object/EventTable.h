@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Loom/Object.h"
+
+#include <memory_resource>
+#include <vector>
+
+namespace Loom {
+
+struct Subscription {
+    ObjectName event;
+    int priority;
+    Shots shots;
+    Ptr<EventHandlerBase> handler;
+    /// Null once the subscription has ended.
+    EventTable* table;
+
+    void end();
+};
+
+/// The subscriptions to one object's events, or the class-wide ones.
+class EventTable {
+public:
+    /// Keeps subscriptions and their handlers alive while they are called.
+    using Snapshot = std::pmr::vector<Ptr<Subscription>>;
+
+    static EventTable& classWide();
+
+    EventTable() = default;
+    EventTable(const EventTable&) = delete;
+    EventTable& operator=(const EventTable&) = delete;
+    ~EventTable();
+
+    ConnectionPtr connect(const ObjectName& event, Ptr<EventHandlerBase> handler, int priority,
+                          Lifetime lifetime, Shots shots);
+    void disconnect(const ObjectName& event, const EventHandlerBase& handler);
+    void remove(Subscription& subscription);
+
+    /// Merges the event's subscriptions in by priority, each behind those it ties with.
+    void addTo(Snapshot& snapshot, const ObjectName& event) const;
+
+private:
+    std::vector<Ptr<Subscription>> mSubscriptions; // in the order they were made
+};
+
+} // namespace Loom

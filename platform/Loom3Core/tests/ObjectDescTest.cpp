@@ -1,0 +1,106 @@
+#include "Loom/ObjectDesc.h"
+#include "Loom/Exception.h"
+#include "Loom/Serializer.h"
+#include "support/LogWatch.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace Loom;
+
+namespace {
+
+const std::string kAwkwardText = "two  blanks, <fx> & \"quotes\" &#x41;\nand a caf\xC3\xA9";
+
+ObjectDesc sampleDesc() {
+    ObjectDesc desc("lamp");
+    desc.typeName = "Light";
+    desc.properties.set("Text", kAwkwardText);
+    return desc;
+}
+
+void expectSample(const ObjectDesc& desc) {
+    EXPECT_EQ(desc.name, "lamp");
+    EXPECT_EQ(desc.typeName, "Light");
+    EXPECT_EQ(desc.get("Text"), kAwkwardText);
+}
+
+TEST(ObjectDescTest, SurvivesTheXmlAndTheBinaryRoundTrip) {
+    std::ostringstream xml;
+    sampleDesc().storeAsXml(xml, 0);
+    ObjectDesc fromXml;
+    ASSERT_TRUE(fromXml.initFromXmlText(xml.str()));
+    expectSample(fromXml);
+
+    ObjectDesc fromBytes;
+    fromBytes.initFromBytes(sampleDesc().storeAsBytes());
+    expectSample(fromBytes);
+}
+
+TEST(ObjectDescTest, DamagedXmlIsReportedWithFileAndLine) {
+    const struct {
+        const char* text;
+        const char* place;
+    } cases[] = {
+        {"<Object>\n<Properties>\n</Object>", "bad.xml:3:"},
+        {"<Object>\n<Properties A=\"1\" A=\"2\"/></Object>", "bad.xml:2:"},
+        {"<Object>\n\n<Properties Text=\"\xF0", "bad.xml:3:"},
+        {"", "bad.xml:1:"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(ObjectDesc().initFromXmlText(c.text, "bad.xml")) << c.text;
+        EXPECT_EQ(LogWatch::takeErrors(c.place), 1) << c.text;
+    }
+}
+
+TEST(ObjectDescTest, ABinaryFileCutShortOrChangedAnywhereIsRefusedUnread) {
+    const std::string whole = sampleDesc().storeAsBytes();
+    ObjectDesc desc("untouched");
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        std::string changed = whole;
+        changed[i] ^= 0x40;
+        EXPECT_THROW(desc.initFromBytes(changed), Exception) << i;
+        EXPECT_THROW(desc.initFromBytes(whole.substr(0, i)), Exception) << i;
+    }
+    EXPECT_EQ(desc.name, "untouched");
+}
+
+TEST(ObjectDescTest, FilesThatCannotBeUsedAreReported) {
+    EXPECT_FALSE(sampleDesc().storeAsBinFile("/dev/null/lamp.bin"));
+    EXPECT_FALSE(ObjectDesc().initFromBinFile("/dev/null/lamp.bin", DefaultResourceLoader()));
+    EXPECT_FALSE(ObjectDesc().initFromXmlFile("/dev/null/lamp.xml", DefaultResourceLoader()));
+    EXPECT_EQ(LogWatch::takeErrors("/dev/null/lamp."), 3);
+}
+
+TEST(SerializerTest, NumbersAreLittleEndianAndFourBytesWide) {
+    std::uint32_t number = 0x04030201;
+    std::int32_t negative = -2;
+    float one = 1;
+    bool flag = true;
+    Serializer writer;
+    writer& number& negative& one& flag;
+
+    EXPECT_EQ(writer.getWrittenBytes(), std::string("\1\2\3\4\xFE\xFF\xFF\xFF\0\0\x80\x3F\1", 13));
+}
+
+TEST(SerializerTest, ACountLargerThanTheDataThrowsBeforeAnythingIsMade) {
+    Serializer reader("\xFF\xFF\xFF\x7Fxyz");
+    std::vector<std::string> texts;
+
+    EXPECT_THROW(reader.serializeSequence(texts), Exception);
+    EXPECT_EQ(texts.capacity(), 0u);
+}
+
+TEST(SerializerTest, NamesWithoutTextKeepTheirIds) {
+    for (ObjectName name : {ObjectName::EMPTY, ObjectName::DEFAULT, ObjectName(0x1234u)}) {
+        Serializer writer;
+        writer& name;
+        ObjectName read = "other";
+        Serializer reader(writer.getWrittenBytes());
+        reader& read;
+        EXPECT_EQ(read, name);
+    }
+}
+
+} // namespace
