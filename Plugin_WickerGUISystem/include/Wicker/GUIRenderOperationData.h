@@ -1,0 +1,51 @@
+#pragma once
+
+#include <OgreCommon.h>
+#include <OgreVector.h>
+
+#include <cstdint>
+
+namespace Wicker::GUI {
+
+class MaterialData;
+class MaterialPass;
+
+/// A corner of a triangle, as shapes write it.
+struct Vertex {
+    /// Pixels from the top left of the screen.
+    float x;
+    float y;
+    float z;
+    /// Packed ARGB.
+    std::uint32_t colour;
+    /// Shifted by half a texel, like an Image's; the back end takes the shift out again.
+    float u;
+    float v;
+};
+
+/// The z that shapes write. The order of writing alone decides what covers what.
+inline constexpr float kVertexDepth = 1.0f;
+/// A quad is two triangles, without indices.
+inline constexpr unsigned kVerticesPerQuad = 6;
+
+/// What quads must agree in to be drawn with one call.
+struct BatchState {
+    MaterialData* materialData = nullptr;
+    MaterialPass* materialPass = nullptr;
+    Ogre::TextureAddressingMode addressingMode = Ogre::TAM_CLAMP;
+    Ogre::FilterOptions minFilter = Ogre::FO_LINEAR;
+
+    bool operator==(const BatchState&) const = default;
+};
+
+/// A batch: a run of triangles in the vertex buffer, drawn with one call.
+struct GUIRenderOperationData : BatchState {
+    unsigned vertexStart = 0;
+    /// Triangles.
+    unsigned primitiveCount = 0;
+    /// Left, top, right, bottom, in pixels.
+    Ogre::Vector4 scissorRect{0, 0, 0, 0};
+    bool scissorEnabled = false;
+};
+
+} // namespace Wicker::GUI

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Loom/Singleton.h"
+#include "Wicker/ImageSet.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Wicker::GUI {
+
+/// Owns every image set, and knows the one that shapes without a set of their own draw from.
+class ImageSetManager : public Loom::Singleton<ImageSetManager> {
+public:
+    using ImageSetArray = std::vector<std::unique_ptr<ImageSet>>;
+
+    /// From an ".imageset" or a ".tai" file, and named like it without the suffix. The first set made
+    /// this way is the default. A faulty file throws and leaves no set.
+    ImageSet* create(const std::string& fileName);
+    /// A set of one image, both named like the texture. Null when the texture cannot be loaded.
+    ImageSet* createFromTextureName(const std::string& textureName);
+
+    /// A name that no set has is taken for a texture's. Null when it is neither.
+    ImageSet* getByName(const Loom::ObjectName& name);
+    /// No shape may still show one of its images. Destroying the default set leaves none.
+    void destroyImageSet(const Loom::ObjectName& name);
+
+    ImageSet* getDefaultImageSet() const { return mDefaultImageSet; }
+    void setDefaultImageSet(ImageSet* imageSet) { mDefaultImageSet = imageSet; }
+
+    /// In the order of their creation.
+    const ImageSetArray& getImageSetArray() const { return mImageSets; }
+
+    /// Each texture comes back when it is next drawn.
+    void unloadAll();
+
+private:
+    ImageSetArray::iterator find(const Loom::ObjectName& name);
+
+    ImageSet* mDefaultImageSet = nullptr;
+    ImageSetArray mImageSets;
+};
+
+} // namespace Wicker::GUI

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "Loom/FixedArray.h"
+#include "Loom/ObjectName.h"
+#include "Loom/Singleton.h"
+#include "Loom/Units.h"
+#include "Wicker/GUIRenderOperationData.h"
+#include "Wicker/MaterialData.h"
+#include "Wicker/MaterialPass.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Wicker::GUI {
+
+class BatchRenderer;
+class Font;
+class GUIRQListener;
+class ImageSetManager;
+class ShapeManager;
+
+/// The root of the GUI. It owns the other singletons, the fonts and the common materials, collects the
+/// quads of the visible shapes into batches, and draws those.
+class System : public Loom::Singleton<System> {
+public:
+    using FontList = Loom::FixedArray32<std::unique_ptr<Font>, 64>;
+
+    static constexpr unsigned kMaxBatches = 512;
+    /// An open end of renderGUI's depth window.
+    static constexpr int kAnyDepth = -1;
+
+    enum class UpdateShapes { No, Yes };
+
+    /// Loads the image sets and fonts of the default resource group.
+    System();
+    ~System();
+
+    /// One frame: advances the shapes, rebuilds the batches if the GUI is dirty, and draws them if there is
+    /// a render system. Of the sheets' children it shows those whose depth lies in the window.
+    void renderGUI(float timeStep, UpdateShapes updateShapes = UpdateShapes::Yes, int minDepth = kAnyDepth,
+                   int maxDepth = kAnyDepth);
+    /// The flag stays set: after the first change, every frame is rebuilt.
+    void _markGUIDirty() { mDirty = true; }
+
+    /// The part of the screen that the GUI fills, in pixels.
+    const Loom::Rect2D& getArea() const { return mArea; }
+    void setArea(const Loom::Rect2D& area);
+
+    /// Null unless the GUI is drawn from OGRE's render queue.
+    GUIRQListener* getRenderQueueListener() const { return mRenderQueueListener; }
+    void setRenderQueueListener(GUIRQListener* listener) { mRenderQueueListener = listener; }
+
+    // Writing quads, for Shape::queueForRendering
+
+    /// Room for `count` quads, to be drawn over all before them: the caller fills in kVerticesPerQuad
+    /// vertices for each. The room directly follows that of the last call, whose pointer is no longer good.
+    ///
+    /// The last batch is continued when it has this state and the scissor has not changed since; otherwise
+    /// a new one is opened and its texture loaded. Throws when that fails or the batches are used up.
+    Vertex* addQuads(const BatchState& state, unsigned count = 1);
+    /// Gives back the unused end of the room that addQuads has just handed out.
+    void removeLastQuads(unsigned count);
+    /// Draws the last quads a second time, with another state.
+    void repeatLastQuads(const BatchState& state, unsigned count);
+
+    /// What later quads are clipped to: left, top, right, bottom, in pixels. Shapes use a ScissorScope.
+    const Ogre::Vector4& getScissorRect() const { return mScissorRect; }
+    void setScissorRect(const Ogre::Vector4& rect);
+    bool getScissorRectEnabled() const { return mScissorEnabled; }
+    void setScissorRectEnabled(bool enabled);
+
+    // What has been written since the last rebuild began
+
+    unsigned getCurrentVertexCount() const { return mVertexCount; }
+    /// As the shapes wrote them, in pixels.
+    std::span<const Vertex> getVertices() const { return {mVertices.data(), mVertexCount}; }
+    /// In drawing order.
+    std::span<const GUIRenderOperationData> getBatches() const { return {mBatches.begin(), mBatches.size()}; }
+    /// Holds the same vertices in clip space, as the render system wants them.
+    Ogre::VertexData* getVertexData();
+
+    // Materials, made on first use
+
+    MaterialData* getDefaultMaterialData();
+    /// For quads without an image.
+    MaterialData* getBaseWhiteMaterialData();
+    /// Without GPU programs.
+    MaterialPass* getDefaultMaterialPass() { return &mDefaultPass; }
+    MaterialPass* getMaterialPassTextNoOutline();
+    MaterialPass* getMaterialPassTextOutlineOnly();
+    MaterialPass* getMaterialPassTextShadow();
+
+    // Fonts
+
+    const FontList& getFontList() const { return mFonts; }
+    /// Null when no font has the name.
+    Font* getFontByName(const Loom::ObjectName& name) const;
+    bool hasFont(const Loom::ObjectName& name) const { return getFontByName(name) != nullptr; }
+    /// At first the font whose file sorts first; null when there is no font at all.
+    Font* getDefaultFont() const { return mDefaultFont; }
+    /// An unknown name changes nothing.
+    void setDefaultFontName(const Loom::ObjectName& name);
+
+private:
+    void initImageSets();
+    void initFonts();
+    void initShapeManager();
+
+    void rebuild(float timeStep, int minDepth, int maxDepth);
+    void clearRenderOperationDataList();
+    /// Opens a batch at the current vertex count.
+    void requestRenderOperationData(const BatchState& state);
+    void growVertices(unsigned vertexCount);
+
+    Loom::Rect2D mArea;
+    GUIRQListener* mRenderQueueListener = nullptr;
+    bool mDirty = false;
+
+    std::vector<Vertex> mVertices; // all the room there is; mVertexCount of them are written
+    unsigned mVertexCount = 0;
+    Loom::FixedArray32<GUIRenderOperationData, kMaxBatches> mBatches;
+    GUIRenderOperationData* mOpenBatch = nullptr; // the last one, while it may be continued
+    Ogre::Vector4 mScissorRect{0, 0, 0, 0};
+    bool mScissorEnabled = false;
+    std::unique_ptr<BatchRenderer> mRenderer;
+
+    std::optional<MaterialData> mDefaultMaterialData;
+    std::optional<MaterialData> mBaseWhiteMaterialData;
+    MaterialPass mDefaultPass;
+    std::optional<MaterialPass> mTextNoOutlinePass;
+    std::optional<MaterialPass> mTextOutlineOnlyPass;
+    std::optional<MaterialPass> mTextShadowPass;
+
+    FontList mFonts;
+    Font* mDefaultFont = nullptr;
+
+    // Last, so that the shapes go before all that they use.
+    std::unique_ptr<ImageSetManager> mImageSetManager;
+    std::unique_ptr<ShapeManager> mShapeManager;
+};
+
+inline Vertex* System::addQuads(const BatchState& state, unsigned count) {
+    if (!mOpenBatch || state != *mOpenBatch)
+        requestRenderOperationData(state);
+
+    const unsigned first = mVertexCount;
+    const unsigned end = first + count * kVerticesPerQuad;
+    if (end > mVertices.size())
+        growVertices(end);
+    mVertexCount = end;
+    mOpenBatch->primitiveCount += 2 * count;
+    return mVertices.data() + first;
+}
+
+} // namespace Wicker::GUI
