@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Loom/ObjectDesc.h"
+
+namespace Loom {
+
+class GameObject;
+
+/// The stored form of a component: <Component factory="Interaction"><Properties .../></Component>
+class ComponentDesc : public ObjectDesc {
+public:
+    /// The object that the component is made for. Set only while a factory is making it.
+    GameObject* owner = nullptr;
+
+    ComponentDesc() { xmlTag = "Component"; }
+};
+
+} // namespace Loom
