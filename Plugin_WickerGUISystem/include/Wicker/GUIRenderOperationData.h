@@ -18,13 +18,15 @@ struct Vertex {
     float z;
     /// Packed ARGB.
     std::uint32_t colour;
-    /// Shifted by half a texel, like an Image's; the back end takes the shift out again.
+    /// Shifted by kTexelShift, like an Image's; the back end takes the shift out again.
     float u;
     float v;
 };
 
 /// The z that shapes write. The order of writing alone decides what covers what.
 inline constexpr float kVertexDepth = 1.0f;
+/// How far right and down the texture coordinates of images and glyphs are shifted, in texels.
+inline constexpr float kTexelShift = 0.5f;
 /// A quad is two triangles, without indices.
 inline constexpr unsigned kVerticesPerQuad = 6;
 
@@ -46,6 +48,8 @@ struct GUIRenderOperationData : BatchState {
     /// Left, top, right, bottom, in pixels.
     Ogre::Vector4 scissorRect{0, 0, 0, 0};
     bool scissorEnabled = false;
+
+    unsigned getVertexCount() const { return 3 * primitiveCount; }
 };
 
 } // namespace Wicker::GUI

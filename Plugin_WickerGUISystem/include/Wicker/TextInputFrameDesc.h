@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Wicker/TextFrameDesc.h"
+
+namespace Wicker::GUI {
+
+class TextInputFrameDesc : public DerivedDesc<TextInputFrameDesc, TextFrameDesc> {
+public:
+    static inline const Loom::ObjectName TypeName = "TextInputFrame";
+};
+
+} // namespace Wicker::GUI
