@@ -135,6 +135,19 @@ protected:
     /// One quad on the corner points; the image may be null. Nothing when the colour is all but clear.
     void _queueForRendering(const Ogre::ColourValue& colour, const Image* image);
 
+    /// A line across a grid of three columns: how far it lies below the rectangle's top edge, and how wide
+    /// the columns are there, counted from the rectangle's left edge. In pixels.
+    struct GridLine {
+        float y;
+        float left;
+        float middle;
+        float right;
+    };
+
+    /// Stretches pieces of a skin over the grid's cells, row by row, tinted by the background colour.
+    /// A null piece leaves its cell empty. Returns the grid's outer corners on the screen.
+    Corners queuePieceGrid(std::span<const GridLine> lines, std::span<const Image* const> pieces);
+
     /// What System::addQuads needs for this frame's quads of that material.
     BatchState getBatchState(MaterialData* material, Ogre::FilterOptions minFilter) const;
     bool isScrolling() const { return mUVScrollSpeed != Ogre::Vector2(0, 0); }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <OgreVector.h>
+
+#include <span>
+#include <vector>
+
+namespace Wicker::GUI {
+
+class ImageSet;
+class Shape;
+struct Image;
+
+/// The images that a widget takes from its image set by fixed names. One that the set lacks is null and has
+/// no size, so the widget draws what it can.
+class Skin {
+public:
+    /// The images get the indices of their names, which must outlive the skin.
+    explicit Skin(std::span<const char* const> names) : mNames(names), mImages(names.size()) {}
+
+    /// For every draw. Once the first image is found, the skin stays as it is, whatever set the widget gets
+    /// later. True when the images have just been looked up, so that the widget can lay its parts out.
+    /// The first time that any are missing, it logs them.
+    bool resolve(const Shape& widget);
+
+    const Image* operator[](std::size_t index) const { return mImages[index]; }
+    std::span<const Image* const> getImages(std::size_t first, std::size_t count) const {
+        return std::span(mImages).subspan(first, count);
+    }
+
+    // In pixels.
+    Ogre::Vector2 getSize(std::size_t index) const;
+    float getWidth(std::size_t index) const { return getSize(index).x; }
+    float getHeight(std::size_t index) const { return getSize(index).y; }
+
+private:
+    void reportMissingImages(const Shape& widget);
+
+    std::span<const char* const> mNames;
+    std::vector<const Image*> mImages;
+    const ImageSet* mSource = nullptr;
+    bool mLookedUp = false;
+    bool mReported = false;
+};
+
+} // namespace Wicker::GUI

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Wicker/Frame.h"
+
+namespace Wicker::GUI {
+
+/// A window's close button: one image for each state, and no text. A state whose image the set lacks shows
+/// none.
+class SimpleButton : public Frame {
+public:
+    explicit SimpleButton(const Loom::ObjectName& name = Loom::ObjectName::EMPTY);
+    explicit SimpleButton(const Loom::ObjectDesc& desc);
+
+    Loom::ObjectName _getTypeName() const override;
+    void queueForRendering(float timeStep, unsigned visibilityMask) override;
+
+protected:
+    Loom::Ptr<Loom::ObjectDesc> createDescriptionObject() const override;
+    void _onCursorEntered() override;
+    void _onCursorLeft() override;
+    void _onPressed(unsigned virtualKey) override;
+    void _onReleased(unsigned virtualKey) override;
+
+private:
+    void updateImagery();
+
+    // Its set's.
+    const Image* mNormalImage = nullptr;
+    const Image* mHoverImage = nullptr;
+    const Image* mPushedImage = nullptr;
+    bool mHovered = false;
+    bool mPushed = false;
+};
+
+} // namespace Wicker::GUI
