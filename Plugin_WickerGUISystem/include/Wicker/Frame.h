@@ -157,7 +157,6 @@ protected:
 
 private:
     void applyPivotAlignment();
-    void showImageNamed(const Loom::ObjectName& imageName);
     void clearBackgroundImage();
     bool stepThroughImageSet();
     bool stepThroughSequence(float& interval);

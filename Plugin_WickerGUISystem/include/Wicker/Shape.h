@@ -108,6 +108,7 @@ public:
     void removeChild(Shape* child);
     /// The children are not destroyed, and the sheet is not told.
     void removeAllChildren();
+    /// One with an outside owner is only removed.
     void destroyChildShape(Shape* child);
 
     Shape* getParentShape() const { return mParent; }
@@ -339,6 +340,9 @@ protected:
                                      std::uint32_t argb, const QuadIndices& indices,
                                      const Ogre::Vector2& uvOffset = {0, 0});
 
+    /// Each channel is clamped.
+    static std::uint32_t packARGB(const Ogre::ColourValue& colour);
+
     /// Queues the children alone, back to front.
     void findVisibleChildShapes(float timeStep, unsigned visibilityMask);
 
@@ -390,13 +394,15 @@ private:
     void setParentShape(Shape* parent);
     void detachChild(Shape* child);
     void destroyChildren();
+    Shape& getTop();
 
     void markBranchDirty();
-    void updateBranch(const Ogre::Vector2& parentSize, bool parentChanged);
+    void updateBranch(const Ogre::Vector2& parentSize, bool changed);
     void computeTransform();
 
     bool initChildrenFromDescription(const ShapeDesc& desc);
-    Shape* createOrAdoptChild(ShapeDesc& desc);
+    void discardStrayChildren(const ShapeDesc& desc);
+    void initChild(ShapeDesc& desc, Shape* existing);
     bool isUnnamed() const;
 
     /// Script, then event. True when the hook is still to be called.

@@ -19,6 +19,8 @@ class ShapeManager;
 /// The descriptors of the other classes derive from it through DerivedDesc.
 class ShapeDesc : public Loom::ObjectDesc {
 public:
+    static inline const Loom::ObjectName TypeName = "Shape";
+
     float alpha = 1;
     unsigned inheritFlags = Shape::InheritAll;
     unsigned depth = Shape::kDefaultDepth;

@@ -195,6 +195,7 @@ private:
     void updateBackgroundTransition(float timeStep);
 
     void listenToActiveGameState();
+    void openEditor();
     void updateHoveredAndActiveShape(float timeStep);
     void tickShapes(float timeStep);
     void dropEndedTickers();
@@ -211,6 +212,7 @@ private:
 
     Frame* createDetachedFrame(const Loom::ObjectName& name);
     void createBorderFrames();
+    void showBorderFrames(bool visible);
     void createSoftwareCursor();
     void updateSoftwareCursor();
 
@@ -238,7 +240,7 @@ private:
     Loom::WeakRef<Frame> mSoftwareCursor;
     Loom::UVector2 mSoftwareCursorOffset;
 
-    std::uint32_t mLastGeneratedKey = 0;
+    std::uint32_t mLastGeneratedKey = Loom::ObjectName::DEFAULT.getName(); // they count down
     Loom::WeakRef<Shape> mLastCreatedShape;
     Loom::ConnectionPtr mStringTableConnection;
 };

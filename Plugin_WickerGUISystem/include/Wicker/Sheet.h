@@ -44,6 +44,7 @@ public:
 
     explicit Sheet(const Loom::ObjectName& name = Loom::ObjectName::EMPTY);
     explicit Sheet(const Loom::ObjectDesc& desc);
+    ~Sheet() override;
 
     Loom::ObjectName _getTypeName() const override;
     Loom::PropertyList getPropertyList() const override;

@@ -1,0 +1,262 @@
+// A frame's rectangle, background and hit test, and how it is drawn.
+
+#include "Wicker/Frame.h"
+
+#include "Wicker/FrameDesc.h"
+#include "Wicker/ImageSet.h"
+#include "Wicker/ShapeManager.h"
+#include "Wicker/System.h"
+
+#include <algorithm>
+
+namespace Wicker::GUI {
+namespace {
+
+constexpr float kLeastVisibleAlpha = 0.01f;
+constexpr float kDebugAlpha = 0.25f;
+
+float wrapTextureOffset(float offset) {
+    if (std::abs(offset) <= 1)
+        return offset;
+    if (!std::isfinite(offset))
+        return 0;
+    const float fraction = std::fmod(offset, 1.0f);
+    return fraction != 0 ? fraction : std::copysign(1.0f, offset);
+}
+
+/// Rounding may lead to just beyond the image, where the atlas holds another.
+unsigned toTexel(float position, int size) {
+    return static_cast<unsigned>(std::clamp(Loom::Math::truncate(position), 0, std::max(size - 1, 0)));
+}
+
+bool isUsedByAnotherShape(const ImageSet* imageSet, const Shape* user) {
+    return std::ranges::any_of(ShapeManager::getInstance().getObjectIterator(), [&](const Shape* shape) {
+        return shape != user && shape->getImageSet() == imageSet;
+    });
+}
+
+} // namespace
+
+Frame::Frame(const Loom::ObjectName& name) : Shape(name) {}
+
+Frame::Frame(const Loom::ObjectDesc& desc) : Frame(desc.name) {
+    Frame::initFromDescription(desc);
+}
+
+Loom::ObjectName Frame::_getTypeName() const {
+    return FrameDesc::TypeName;
+}
+
+// The rectangle
+
+void Frame::setRectangle(const Loom::URect& rectangle) {
+    mRectangle = {rectangle.left, rectangle.top, rectangle.size, mRectangle.referenceSize};
+    _markTransformDirty();
+}
+
+void Frame::setSize(const Loom::UVector2& size) {
+    mRectangle.size = size;
+    _updatePositionFromPivotAlignment();
+    _markTransformDirty();
+}
+
+void Frame::setLeft(const Loom::UDim& left) {
+    const Loom::UDim right = getRight();
+    mRectangle.left = left;
+    setRight(right);
+}
+
+void Frame::setTop(const Loom::UDim& top) {
+    const Loom::UDim bottom = getBottom();
+    mRectangle.top = top;
+    setBottom(bottom);
+}
+
+void Frame::setRight(const Loom::UDim& right) {
+    mRectangle.size.x = right - mRectangle.left;
+    _markTransformDirty();
+}
+
+void Frame::setBottom(const Loom::UDim& bottom) {
+    mRectangle.size.y = bottom - mRectangle.top;
+    _markTransformDirty();
+}
+
+void Frame::setPivot(const Loom::UVector2& pivot) {
+    mRectangle.left.offset = -pivot.x.asAbsolute(static_cast<float>(mRectangle.absWidth()));
+    mRectangle.top.offset = -pivot.y.asAbsolute(static_cast<float>(mRectangle.absHeight()));
+    _markTransformDirty();
+}
+
+void Frame::setPivotAlignment(eAlignment alignment) {
+    mPivotAlignment = alignment;
+    _updatePositionFromPivotAlignment();
+    _markTransformDirty();
+}
+
+void Frame::_updatePositionFromPivotAlignment() {
+    applyPivotAlignment();
+    markGUIDirty();
+}
+
+void Frame::applyPivotAlignment() {
+    if (mPivotAlignment == eAlignment::None)
+        return;
+    const Ogre::Vector2 fractions = getAlignmentFractions(mPivotAlignment);
+    mRectangle.left.offset = static_cast<float>(-mRectangle.absWidth()) * fractions.x;
+    mRectangle.top.offset = static_cast<float>(-mRectangle.absHeight()) * fractions.y;
+}
+
+Ogre::Vector2 Frame::updateRectangleBase(const Ogre::Vector2& parentSize) {
+    if (getInheritFlags() & InheritSize)
+        setReferenceSize(parentSize);
+    else if (const Sheet* sheet = getSheet(); sheet && sheet != this)
+        setReferenceSize(sheet->getSize().asAbsolute(sheet->getRectangle().referenceSize));
+    else
+        setReferenceSize(System::getInstance().getArea().asVector2());
+
+    // A sheet's pivot is a part of its layout.
+    if (mPivotAlignment != eAlignment::None && !asSheet())
+        applyPivotAlignment();
+    return mRectangle.size.asAbsolute(mRectangle.referenceSize);
+}
+
+Frame::Corners Frame::transformRectangle(const Loom::URect& rectangle) const {
+    const auto left = static_cast<float>(rectangle.absLeft());
+    const auto top = static_cast<float>(rectangle.absTop());
+    const auto right = static_cast<float>(rectangle.absRight());
+    const auto bottom = static_cast<float>(rectangle.absBottom());
+    const Matrix2D& matrix = _getTransform();
+    return {matrix.transform({left, top}), matrix.transform({right, top}), matrix.transform({right, bottom}),
+            matrix.transform({left, bottom})};
+}
+
+Ogre::Vector2 Frame::getTransformedCenter() const {
+    return mCorners[0].midPoint(mCorners[2]);
+}
+
+// The hit test
+
+bool Frame::containsAbsolute(const Ogre::Vector2& point) const {
+    if (!Loom::Math::contains(mCorners, point))
+        return false;
+    if (!mBackgroundImage || !mAlphaMaskCollisionEnabled || !mBackgroundImageEnabled)
+        return true;
+
+    const Ogre::Vector2 pixel = getPositionObjectSpace(point);
+    return mBackgroundImage->owner->getAlphaMaskValue(mBackgroundImage,
+                                                      toTexel(pixel.x, mBackgroundImage->width),
+                                                      toTexel(pixel.y, mBackgroundImage->height));
+}
+
+Ogre::Vector2 Frame::getPositionObjectSpace(const Ogre::Vector2& point) const {
+    const std::optional<Ogre::Vector2> local = _getTransform().inverseTransform(point);
+    if (!local || !mBackgroundImage || mRectangle.absWidth() == 0 || mRectangle.absHeight() == 0)
+        return {0, 0};
+
+    const auto toPixel = [](float position, int edge, int size, int imageSize) {
+        const float share = (position - static_cast<float>(edge)) / static_cast<float>(size);
+        return static_cast<float>(Loom::Math::round(share * static_cast<float>(imageSize)));
+    };
+    return {toPixel(local->x, mRectangle.absLeft(), mRectangle.absWidth(), mBackgroundImage->width),
+            toPixel(local->y, mRectangle.absTop(), mRectangle.absHeight(), mBackgroundImage->height)};
+}
+
+bool Frame::_getEnabledEvenIfNotVisible() const {
+    return getEnabledEvenIfNotVisible() && mBackgroundImage;
+}
+
+// The background
+
+void Frame::setBackgroundEnabled(bool enabled) {
+    mBackgroundEnabled = enabled;
+    markGUIDirty();
+}
+
+void Frame::setBackgroundImageEnabled(bool enabled) {
+    mBackgroundImageEnabled = enabled;
+    markGUIDirty();
+}
+
+void Frame::setImageSetName(const Loom::ObjectName& name) {
+    Shape::setImageSetName(name);
+    if (ImageSet* imageSet = _getImageSet(); imageSet && imageSet->isSingleImageSet())
+        setBackgroundImage(imageSet->getFirstImage());
+}
+
+void Frame::setBackgroundImage(const Image* image) {
+    if (image)
+        mBackgroundImage = image;
+    else
+        clearBackgroundImage();
+    markGUIDirty();
+}
+
+void Frame::clearBackgroundImage() {
+    if (ImageSet* imageSet = _getImageSet()) {
+        if (imageSet->isLoaded() && !isUsedByAnotherShape(imageSet, this))
+            imageSet->unload();
+        // A set made from a texture is named like its only image.
+        if (imageSet->getName() == getBackgroundImageName())
+            Shape::setImageSetName(Loom::ObjectName::EMPTY);
+    }
+    mBackgroundImage = nullptr;
+}
+
+void Frame::setBackgroundImageName(const Loom::ObjectName& imageName) {
+    if (ImageSet* imageSet = getImageSet())
+        setBackgroundImage(imageSet->getImage(imageName));
+}
+
+void Frame::setBackgroundImageName(const Loom::ObjectName& imageName, const Loom::ObjectName& imageSetName) {
+    if (imageName.isValid()) {
+        setImageSetName(imageSetName);
+        setBackgroundImageName(imageName);
+    } else {
+        setBackgroundImage(nullptr);
+        setImageSetName(Loom::ObjectName::EMPTY);
+    }
+}
+
+const Loom::ObjectName& Frame::getBackgroundImageName() const {
+    return mBackgroundImage ? mBackgroundImage->name : Loom::ObjectName::EMPTY;
+}
+
+void Frame::setBackgroundImageUVOffset(const Ogre::Vector2& offset) {
+    mUVOffset = {wrapTextureOffset(offset.x), wrapTextureOffset(offset.y)};
+    markGUIDirty();
+}
+
+// Drawing
+
+void Frame::queueForRendering(float, unsigned) {
+    updateCornerPoints();
+    if (mBackgroundEnabled)
+        _queueForRendering(getDerivedBackgroundColor(), nullptr);
+    if (mBackgroundImageEnabled && mBackgroundImage)
+        _queueForRendering(Ogre::ColourValue(1, 1, 1, getDerivedAlpha()), mBackgroundImage);
+}
+
+void Frame::debugRender(float, unsigned) {
+    updateCornerPoints();
+    _queueForRendering(Ogre::ColourValue(1, 0, 0, kDebugAlpha), nullptr);
+}
+
+void Frame::_queueForRendering(const Ogre::ColourValue& colour, const Image* image) {
+    if (colour.a < kLeastVisibleAlpha)
+        return;
+
+    static constexpr QuadIndices kIndices = {0, 1, 3, 3, 1, 2};
+    System& system = System::getInstance();
+    MaterialData* material =
+        image ? image->owner->getDeclaredMaterialData() : system.getBaseWhiteMaterialData();
+    Vertex* vertices = system.addQuads(getBatchState(material, FRAME_MIN_FILTER_DEFAULT));
+    writeQuadToBuffer(vertices, mCorners.data(), image, packARGB(colour), kIndices, mUVOffset);
+}
+
+BatchState Frame::getBatchState(MaterialData* material, Ogre::FilterOptions minFilter) const {
+    return {material, System::getInstance().getDefaultMaterialPass(),
+            isScrolling() ? Ogre::TAM_WRAP : Ogre::TAM_CLAMP, minFilter};
+}
+
+} // namespace Wicker::GUI

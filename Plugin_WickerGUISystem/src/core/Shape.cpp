@@ -1,0 +1,157 @@
+// A shape's life, name and appearance, and how it is drawn.
+
+#include "Wicker/Shape.h"
+
+#include "Loom/StringMultiTable.h"
+#include "Loom/StringUtil.h"
+#include "Wicker/ImageSetManager.h"
+#include "Wicker/ShapeManager.h"
+#include "Wicker/System.h"
+
+namespace Wicker::GUI {
+
+Shape::Shape(const Loom::ObjectName& name) : Object(name) {}
+
+Shape::Shape(const Loom::ObjectDesc& desc) : Shape(desc.name) {
+    Shape::initFromDescription(desc);
+}
+
+Shape::~Shape() {
+    expireWeakRefs();
+    if (ShapeManager* manager = ShapeManager::getInstancePtr(); manager && manager->holds(*this))
+        manager->remove(getName());
+    if (mParent)
+        mParent->removeChild(this);
+    destroyChildren();
+}
+
+void Shape::setName(const Loom::ObjectName& name) {
+    if (name == getName())
+        return;
+
+    // The manager moves the key first, and then comes back here.
+    if (ShapeManager* manager = ShapeManager::getInstancePtr(); manager && manager->holds(*this))
+        manager->_renameShape(*this, name);
+    else
+        Object::setName(name);
+}
+
+Loom::ObjectName Shape::generateShapeName(const Loom::ObjectName& name) {
+    const std::string base = Loom::StringUtil::removeTrailingDigits(name.toString());
+    for (unsigned counter = 1;; ++counter) {
+        const Loom::ObjectName candidate = base + std::to_string(counter);
+        if (!ShapeManager::getInstance().has(candidate))
+            return candidate;
+    }
+}
+
+Loom::ObjectName Shape::_getTypeName() const {
+    return ShapeDesc::TypeName;
+}
+
+void Shape::markGUIDirty() {
+    if (System* system = System::getInstancePtr())
+        system->_markGUIDirty();
+}
+
+void Shape::setAlpha(float alpha) {
+    mAlpha = Loom::Math::clamp(alpha, 0, 1);
+    markGUIDirty();
+}
+
+void Shape::setAlphaInherited(bool inherited) {
+    mInheritFlags = inherited ? mInheritFlags | InheritAlpha : mInheritFlags & ~InheritAlpha;
+}
+
+void Shape::setBackgroundColor(const Ogre::ColourValue& colour) {
+    mBackgroundColor = colour;
+    markGUIDirty();
+}
+
+void Shape::setImageSetName(const Loom::ObjectName& name) {
+    const bool namesASet = name.isValid() && name != Loom::ObjectName::DEFAULT;
+    mImageSet = namesASet ? ImageSetManager::getInstance().getByName(name) : nullptr;
+    markGUIDirty();
+}
+
+const Loom::ObjectName& Shape::getImageSetName() const {
+    return mImageSet ? mImageSet->getName() : Loom::ObjectName::EMPTY;
+}
+
+ImageSet* Shape::getImageSet() const {
+    return mImageSet ? mImageSet : ImageSetManager::getInstance().getDefaultImageSet();
+}
+
+MaterialData* Shape::getMaterialData() const {
+    if (mOverrideMaterialData)
+        return mOverrideMaterialData;
+    ImageSet* imageSet = getImageSet();
+    return imageSet ? imageSet->getMaterialData() : nullptr;
+}
+
+void Shape::setVisible(bool visible) {
+    if (visible == mVisible)
+        return;
+    mVisible = visible;
+    markGUIDirty();
+    fire(visible ? EventShown : EventHidden);
+}
+
+void Shape::setVisibilityFlags(unsigned flags) {
+    mVisibilityFlags = flags;
+    markGUIDirty();
+}
+
+void Shape::findVisibleShapes(float timeStep, unsigned visibilityMask) {
+    if (!_getVisible(visibilityMask))
+        return;
+    queueForRendering(timeStep, visibilityMask);
+    if (mFindVisibleChildShapes)
+        findVisibleChildShapes(timeStep, visibilityMask);
+}
+
+void Shape::findVisibleChildShapes(float timeStep, unsigned visibilityMask) {
+    for (Shape* child : mChildren)
+        child->findVisibleShapes(timeStep, visibilityMask);
+}
+
+std::uint32_t Shape::packARGB(const Ogre::ColourValue& colour) {
+    const auto byte = [](float channel) {
+        return static_cast<std::uint32_t>(Loom::Math::clamp(channel, 0, 1) * 255);
+    };
+    return byte(colour.a) << 24 | byte(colour.r) << 16 | byte(colour.g) << 8 | byte(colour.b);
+}
+
+Vertex* Shape::writeQuadToBuffer(Vertex* vertices, const Ogre::Vector2* points, const Image* image,
+                                 std::uint32_t argb, const QuadIndices& indices,
+                                 const Ogre::Vector2& uvOffset) {
+    const float left = image ? image->leftU + uvOffset.x : 0;
+    const float top = image ? image->topV + uvOffset.y : 0;
+    const float right = image ? image->rightU + uvOffset.x : 1;
+    const float bottom = image ? image->bottomV + uvOffset.y : 1;
+
+    const auto write = [&](unsigned vertex, float u, float v) {
+        const Ogre::Vector2& point = points[indices[vertex]];
+        vertices[vertex] = {point.x, point.y, kVertexDepth, argb, u, v};
+    };
+    write(0, left, top);
+    write(1, right, top);
+    write(2, left, bottom);
+    write(3, left, bottom);
+    write(4, right, top);
+    write(5, right, bottom);
+    return vertices + kVerticesPerQuad;
+}
+
+std::string Shape::getLocalizedString(const Loom::ObjectName& id, const Loom::ObjectName& tableName) {
+    Loom::StringMultiTable* tables = Loom::StringMultiTable::getInstancePtr();
+    return tables ? tables->getString(tableName, id) : id.toString();
+}
+
+void Shape::onStringTableInitialized() {
+    _onStringTableInitialized();
+    for (Shape* child : mChildren)
+        child->onStringTableInitialized();
+}
+
+} // namespace Wicker::GUI

@@ -1,0 +1,133 @@
+#include "Wicker/ShapeDesc.h"
+
+#include "Loom/Serializer.h"
+#include "Loom/StringUtil.h"
+#include "Loom/XmlHelper.h"
+#include "Wicker/ShapeManager.h"
+
+#include <ostream>
+
+namespace Wicker::GUI {
+namespace {
+
+std::string noFactoryNamed(const Loom::ObjectName& typeName) {
+    return "no shape factory named '" + typeName.toString() + "'";
+}
+
+void serializeChild(Loom::Serializer& serializer, Loom::Ptr<ShapeDesc>& child) {
+    Loom::ObjectName typeName = child ? child->typeName : Loom::ObjectName::EMPTY;
+    serializer& typeName;
+    if (serializer.isLoading()) {
+        const auto* factory = ShapeManager::getFactory(typeName);
+        if (!factory)
+            throw Loom::Exception(noFactoryNamed(typeName));
+        child = factory->createDesc();
+    }
+    child->serialize(serializer);
+}
+
+} // namespace
+
+ShapeDesc::ShapeDesc() {
+    typeName = TypeName;
+    xmlTag = "Shape";
+}
+
+void ShapeDesc::setToDefault() {
+    resetToDefault(*this);
+}
+
+void ShapeDesc::readPropertiesFromMap() {
+    forEachField(Loom::PropertyReader{properties});
+}
+
+void ShapeDesc::writePropertiesToMap() {
+    forEachField(Loom::PropertyWriter{properties});
+}
+
+Loom::Ptr<ShapeDesc> ShapeDesc::createFromLayoutFile(const std::string& fileName) {
+    TiXmlDocument document;
+    return createFromXml(Loom::XmlHelper::loadDocument(fileName, Loom::OgreResourceLoader(), document));
+}
+
+Loom::Ptr<ShapeDesc> ShapeDesc::createFromXml(const TiXmlElement& element) {
+    const auto factoryName = Loom::XmlHelper::requireAttribute<Loom::ObjectName>(element, "factory");
+    const auto* factory = ShapeManager::getFactory(factoryName);
+    if (!factory)
+        Loom::XmlHelper::fail(element, noFactoryNamed(factoryName));
+
+    Loom::Ptr<ShapeDesc> desc = factory->createDesc();
+    desc->initFromXml(&element);
+    return desc;
+}
+
+void ShapeDesc::initFromXml(const TiXmlNode* node) {
+    ObjectDesc::initFromXml(node);
+    readPropertiesFromMap();
+
+    const TiXmlElement* list = node ? node->FirstChildElement("ChildList") : nullptr;
+    if (!list)
+        return;
+    for (const TiXmlElement* child = list->FirstChildElement(xmlTag); child;
+         child = child->NextSiblingElement())
+        children.push_back(createFromXml(*child));
+}
+
+void ShapeDesc::storeAsXml(std::ostream& out, unsigned level) {
+    writePropertiesToMap();
+    storeOpeningTag(out, level);
+    storePropertiesAsXml(out, level + 1);
+    out << Loom::XmlHelper::indent(level + 1) << "<ChildList>\n";
+    for (const Loom::Ptr<ShapeDesc>& child : children)
+        child->storeAsXml(out, level + 2);
+    out << Loom::XmlHelper::indent(level + 1) << "</ChildList>\n";
+    storeClosingTag(out, level);
+}
+
+void ShapeDesc::serialize(Loom::Serializer& serializer, unsigned version) {
+    ObjectDesc::serialize(serializer, version);
+    serializeShapeFields(serializer);
+    serializer& imageSetName;
+    serializeHandlers(serializer);
+    serializer.serializeSequence(children,
+                                 [&](Loom::Ptr<ShapeDesc>& child) { serializeChild(serializer, child); });
+}
+
+void ShapeDesc::serializeShapeFields(Loom::Serializer& serializer) {
+    const auto inThisOrder = [&](auto&... fields) { (serializer & ... & fields); };
+    inThisOrder(depth, visible, visibilityFlags, enabledState, scale, position, rotation, backgroundColor,
+                alpha, shear, moveToFrontOnActivate, tabIndex, inheritFlags);
+}
+
+void ShapeDesc::serializeHandlers(Loom::Serializer& serializer) {
+    for (Loom::ObjectName& handler : handlers)
+        serializer& handler;
+}
+
+int ShapeDesc::hasShape(const Loom::ObjectName& shapeName) const {
+    int count = name == shapeName ? 1 : 0;
+    for (const Loom::Ptr<ShapeDesc>& child : children)
+        count += child->hasShape(shapeName);
+    return count;
+}
+
+void ShapeDesc::makeNamesUnique(const ShapeManager* manager, const ShapeDesc* root) {
+    const auto isTaken = [&] {
+        return (manager && manager->has(name)) || (root && root->hasShape(name) > 1);
+    };
+
+    if (isTaken()) {
+        // The digits of a name that is known only by its id are no counter.
+        const std::string& text = name.toString();
+        const std::string base = text.starts_with("0x") ? text : Loom::StringUtil::removeTrailingDigits(text);
+        unsigned counter = 0;
+        do
+            name = base + std::to_string(++counter);
+        while (isTaken());
+    }
+
+    for (const Loom::Ptr<ShapeDesc>& child : children)
+        child->makeNamesUnique(manager, root ? root : this);
+}
+
+} // namespace Wicker::GUI

@@ -1,0 +1,196 @@
+// The manager's life, and the making, naming and destroying of shapes.
+
+#include "Wicker/ShapeManager.h"
+
+#include "Loom/Application.h"
+#include "Loom/GameStateManager.h"
+#include "Loom/Logging.h"
+#include "Loom/ScopedValue.h"
+#include "Loom/StringUtil.h"
+#include "Wicker/SheetDesc.h"
+
+namespace Wicker::GUI {
+namespace {
+
+constexpr unsigned kWindowParentDepth = 20;
+
+void requireNoAncestorName(const ShapeDesc& desc) {
+    if (desc.children.empty())
+        return;
+    if (desc.name.isValid() && desc.hasShape(desc.name) > 1)
+        throw Loom::Exception("A child bears the name of its ancestor '" + desc.name.toString() + "'");
+    for (const Loom::Ptr<ShapeDesc>& child : desc.children)
+        requireNoAncestorName(*child);
+}
+
+Loom::ObjectName resolveCollision(const Loom::ObjectName& name) {
+    const Loom::ObjectName freeName = Shape::generateShapeName(name);
+    Loom::logNotice("Wicker::GUI::ShapeManager::onCollision",
+                    "Altering shape name because of name collision: '" + name.toString() + "' -> '" +
+                        freeName.toString() + "'");
+    return freeName;
+}
+
+bool differOnlyInNumber(const Loom::ObjectName& name, const Loom::ObjectName& other) {
+    using Loom::StringUtil::removeTrailingDigits;
+    return removeTrailingDigits(name.toString()) == removeTrailingDigits(other.toString());
+}
+
+} // namespace
+
+const Loom::ObjectName ShapeManager::EventRootSheetChanged = "EventRootSheetChanged";
+const Loom::ObjectName ShapeManager::EventBackgroundSheetChanged = "EventBackgroundSheetChanged";
+const Loom::ObjectName ShapeManager::EventShapeCursorIsOverChanged = "EventShapeCursorIsOverChanged";
+const Loom::ObjectName ShapeManager::EventActiveShapeChanged = "EventActiveShapeChanged";
+const Loom::ObjectName ShapeManager::EventShapeCreated = "EventShapeCreated";
+const Loom::ObjectName ShapeManager::EventShapeDestroyed = "EventShapeDestroyed";
+
+ShapeManager::ShapeManager() {
+    registerShapeFactories();
+    create("sheet", SheetDesc::TypeName);
+    if (Sheet::DefaultPivotAlignment == eAlignment::Center)
+        createWindowParent();
+    mStringTableConnection = Loom::Application::getInstance().subscribe(
+        Loom::Application::EventStringTableInitialized, this, &ShapeManager::onStringTableInitialized);
+    configureDefaultKeyMapping();
+}
+
+ShapeManager::~ShapeManager() {
+    if (Loom::GameStateManager* states = Loom::GameStateManager::getInstancePtr())
+        states->removeGUIInputListener(this);
+    if (mRootSheet)
+        destroyShape(*mRootSheet);
+    destroyAll();
+    removeAllObjectFactories();
+}
+
+/// The engine's windows measure from the top left corner, but the root sheet's origin is at its centre.
+void ShapeManager::createWindowParent() {
+    Frame* frame = createAs<Frame>("gui_window_parent", FrameDesc::TypeName);
+    frame->setPosition(Loom::UVector2::relative(-0.5f, -0.5f));
+    frame->setBackgroundEnabled(false);
+    frame->setBackgroundImageEnabled(false);
+    frame->setEnabledState(Shape::eEnabledState::PassThrough);
+    frame->setDepth(kWindowParentDepth);
+}
+
+Shape* ShapeManager::create(ShapeDesc& desc) {
+    if (!Shape::IgnoreChildShapesInDesc)
+        requireNoAncestorName(desc);
+
+    std::optional<Loom::ScopedValue<Loom::ObjectName>> key;
+    if (!desc.name.isValid())
+        key.emplace(desc.name, generateKey());
+    ObjectManager::create(desc);
+    return mLastCreatedShape;
+}
+
+Shape* ShapeManager::loadLayout(const std::string& fileName) {
+    const Loom::Ptr<ShapeDesc> desc = ShapeDesc::createFromLayoutFile(fileName);
+    try {
+        return create(*desc);
+    } catch (const Loom::Exception& error) {
+        throw Loom::Exception(fileName + ": " + error.what(), error.getSource());
+    }
+}
+
+ShapeManager::eNameCollisionAction ShapeManager::onCollision(ShapeDesc& desc, Shape*) {
+    desc.name = resolveCollision(desc.name);
+    return eNameCollisionAction::CreateAnyway;
+}
+
+void ShapeManager::onObjectCreated(Shape* shape) {
+    const Loom::WeakRef created(shape);
+    if (shape->getTypeName() == SheetDesc::TypeName)
+        addSheet(static_cast<Sheet*>(shape));
+    else if (mRootSheet)
+        mRootSheet->addChild(shape);
+
+    if (created)
+        fireShapeEvent(EventShapeCreated, shape);
+    mLastCreatedShape = created;
+}
+
+void ShapeManager::onObjectDestroyed(Shape* shape) {
+    // Its end is under way: whatever the handlers below destroy, it must not be deleted a second time.
+    shape->setHasOutsideOwner(true);
+
+    removeTickingShape(shape);
+    if (shape == mHoveredShape)
+        setHoveredShape(nullptr);
+    if (shape == mActiveShape) {
+        dropActiveShape();
+        fireShapeEvent(EventActiveShapeChanged, nullptr);
+    }
+    if (shape->getTypeName() == SheetDesc::TypeName)
+        removeSheet(static_cast<Sheet*>(shape));
+    fireShapeEvent(EventShapeDestroyed, shape);
+}
+
+void ShapeManager::add(const Loom::ObjectName& name, Shape* shape) {
+    const Loom::ObjectName key = name.isValid() ? name : generateKey();
+    if (holds(*shape))
+        remove(shape->getName());
+
+    const Loom::WeakRef added(shape);
+    shape->setName(key);
+    if (added)
+        ObjectManager::add(key, shape);
+}
+
+bool ShapeManager::destroyShape(Shape& shape, Loom::Force force) {
+    return holds(shape) && destroy(Loom::ObjectName(shape.getName()), force);
+}
+
+bool ShapeManager::holds(const Shape& shape) const {
+    const auto found = getObjectMap().find(shape.getName());
+    return found != getObjectMap().end() && found->second == &shape;
+}
+
+Loom::ObjectName ShapeManager::generateKey() {
+    do
+        --mLastGeneratedKey;
+    while (has(Loom::ObjectName(mLastGeneratedKey)));
+    return Loom::ObjectName(mLastGeneratedKey);
+}
+
+bool ShapeManager::isUnnamed(const Shape& shape) const {
+    return shape.getName().getName() >= mLastGeneratedKey && shape.getNameAsString().starts_with("0x");
+}
+
+void ShapeManager::_renameShape(Shape& shape, const Loom::ObjectName& name) {
+    if (!name.isValid())
+        rename(shape.getName(), generateKey());
+    else if (!has(name))
+        rename(shape.getName(), name);
+    else if (!differOnlyInNumber(shape.getName(), name))
+        rename(shape.getName(), resolveCollision(name));
+}
+
+bool ShapeManager::isShapeVisible(const Loom::ObjectName& name) const {
+    const Shape* shape = getByName(name);
+    return shape && shape->getVisible();
+}
+
+void ShapeManager::moveToFrontRequest(Shape* shape) {
+    while (shape->getParentShape() && shape->getParentShape() != mRootSheet)
+        shape = shape->getParentShape();
+    if (mRootSheet)
+        mRootSheet->moveChildToFront(shape);
+}
+
+bool ShapeManager::fireEvent(const Loom::ObjectName& event, const Loom::EventArgs* args) {
+    return args ? fire(event, *args) : fire(event);
+}
+
+void ShapeManager::fireShapeEvent(const Loom::ObjectName& event, Shape* shape) {
+    fire(event, Loom::ObjectEventArgs(this, shape));
+}
+
+bool ShapeManager::onStringTableInitialized(const Loom::EventArgs&) {
+    if (mRootSheet)
+        mRootSheet->onStringTableInitialized();
+    return false;
+}
+
+} // namespace Wicker::GUI

@@ -1,0 +1,114 @@
+// A shape's place on the screen.
+//
+// A change marks the shape itself and the path from it to the top of its tree. An update starts at the top,
+// follows the marked paths, and recomputes each marked shape with all that lies below it.
+
+#include "Wicker/Shape.h"
+
+#include "Wicker/Sheet.h"
+#include "Wicker/System.h"
+
+namespace Wicker::GUI {
+
+void Shape::setPosition(const Loom::UVector2& position) {
+    if (position == mPosition)
+        return;
+    mPosition = position;
+    _markTransformDirty();
+}
+
+void Shape::setScale(const Ogre::Vector2& scale) {
+    mScale = scale;
+    _markTransformDirty();
+}
+
+void Shape::setShear(const Ogre::Vector2& shear) {
+    mShear = shear;
+    _markTransformDirty();
+}
+
+void Shape::setRotation(const Ogre::Radian& rotation) {
+    mRotation = rotation;
+    _markTransformDirty();
+}
+
+void Shape::resetTransform() {
+    setPosition(Loom::UVector2::ZERO);
+    setScale(1);
+    setShear({0, 0});
+    setRotation(Ogre::Radian(0));
+}
+
+void Shape::setInheritFlags(unsigned flags) {
+    mInheritFlags = flags;
+    _markTransformDirty();
+}
+
+void Shape::_markTransformDirty() {
+    mTransformDirty = true;
+    markBranchDirty();
+}
+
+void Shape::markBranchDirty() {
+    for (Shape* shape = this; shape && !shape->mBranchDirty; shape = shape->mParent)
+        shape->mBranchDirty = true;
+    markGUIDirty();
+}
+
+const Matrix2D& Shape::getTransform() {
+    updateTransformIfDirty();
+    return mTransform;
+}
+
+void Shape::updateTransform() {
+    _markTransformDirty();
+    updateTransformIfDirty();
+}
+
+void Shape::updateTransformIfDirty() {
+    if (Shape& top = getTop(); top.mBranchDirty)
+        top.updateBranch(System::getInstance().getArea().asVector2(), top.mTransformDirty);
+}
+
+void Shape::updateBranch(const Ogre::Vector2& parentSize, bool changed) {
+    const Ogre::Vector2 size = updateRectangleBase(parentSize);
+    if (changed)
+        computeTransform();
+    mTransformDirty = false;
+    mBranchDirty = false;
+
+    if (mChildDepthsDirty)
+        updateChildDepthSorting();
+    for (Shape* child : mChildren) {
+        if (changed || child->mBranchDirty)
+            child->updateBranch(size, changed || child->mTransformDirty);
+    }
+}
+
+void Shape::computeTransform() {
+    Matrix2D local;
+    local.makeTransform(mPosition.asAbsolute(getRectangle().referenceSize), mScale, mRotation, mShear);
+
+    const Shape* source = !mParent || (mInheritFlags & InheritTransform) ? mParent : getSheet();
+    mTransform = source ? source->mTransform * local : local;
+}
+
+void Shape::transformPoints(std::span<const Ogre::Vector2> in, std::span<Ogre::Vector2> out) const {
+    for (std::size_t i = 0; i < in.size(); ++i)
+        out[i] = mTransform.transform(in[i]);
+}
+
+Ogre::Vector2 Shape::getDerivedScale() const {
+    return mParent && (mInheritFlags & InheritTransform) ? mScale * mParent->getDerivedScale() : mScale;
+}
+
+bool Shape::containsAbsolute(const Ogre::Vector2& point) const {
+    return Loom::Math::contains(getShapeCornerPoints(), point);
+}
+
+bool Shape::contains(const Loom::UVector2& point) const {
+    const Loom::Rect2D screen{Loom::URect::TOTAL_X, Loom::URect::TOTAL_Y};
+    return containsAbsolute(point.asAbsolute(screen.asVector2()));
+}
+
+} // namespace Wicker::GUI
