@@ -6,6 +6,8 @@
 
 namespace Loom {
 
+class PropertyComponent;
+
 /// Makes one class of components, and its descriptions.
 class ComponentFactoryBase {
 public:
@@ -31,7 +33,10 @@ public:
         : ComponentFactoryBase(Concrete::getComponentTypeName(), Concrete::getComponentTypeID()) {}
 
     std::unique_ptr<Component> create(const ComponentDesc& desc) const override {
-        return std::make_unique<Concrete>(desc);
+        auto component = std::make_unique<Concrete>(desc);
+        if constexpr (std::is_base_of_v<PropertyComponent, Concrete>)
+            component->initFromObjectDesc(desc);
+        return component;
     }
 
     Ptr<ComponentDesc> createDesc() const override {

@@ -84,7 +84,7 @@ private:
     WeakRef<Level> mMainLevel;
     WeakRef<Level> mFirstLevel;
     WeakRef<LevelLoadingProgressPresenter> mPresenter;
-    ConnectionPtr mUpdateConnection;
+    Task mUpdater{"LevelManager"};
     bool mChanging = false;
 };
 

@@ -5,7 +5,7 @@
 namespace Loom {
 
 /// A component that is described by the texts of its properties, and so needs no description class.
-/// Its owner hands it the description once it is constructed.
+/// Its factory hands it the description once it is constructed.
 class PropertyComponent : public Component {
 public:
     using Component::Component;

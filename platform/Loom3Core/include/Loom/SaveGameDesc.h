@@ -8,8 +8,8 @@ namespace Loom {
 /// A saved game: the levels' objects and the quests. A game derives from it to add a header and a body of
 /// its own, and hands one out in ApplicationModule::createSaveGameDesc.
 ///
-/// Saving calls initFromGameState() and writes the file. Loading asks isSaveGameLoadable(), reads the
-/// whole file, calls validate() and only then apply().
+/// Saving calls initFromGameState() and writes the file. Loading reads the whole file, asks
+/// isSaveGameLoadable() and validate(), and only then calls apply().
 class SaveGameDesc : public ObjectDesc {
 public:
     ObjectName mainLevel;
