@@ -75,8 +75,8 @@ protected:
 
 private:
     void initLabel();
-    void initBox();
-    void initMark();
+    /// With the hover area BoxOnly it is the box that gets the input.
+    void listenToBox();
     void updateImagery();
     void setHighlighted(bool highlighted);
     void showBoxImage();
@@ -87,6 +87,7 @@ private:
     TextFrame* mLabel;
     Frame* mBox;
     Frame* mMark;
+    std::array<Loom::ConnectionPtr, 3> mBoxConnections;
     eHoverArea mHoverArea = eHoverArea::Frame;
     bool mHighlighted = false;
 };

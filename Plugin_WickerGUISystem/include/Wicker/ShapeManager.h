@@ -14,6 +14,8 @@ class KeyEventArgs;
 
 namespace Wicker::GUI {
 
+class DebugPanel;
+
 /// Makes the shapes and owns them by name, shows one sheet over another, and routes the input to the shapes.
 ///
 /// A new shape becomes a child of the root sheet; a new sheet joins the sheet list. One whose name is taken
@@ -43,7 +45,7 @@ public:
     static const Loom::ObjectName EventShapeCreated;
     static const Loom::ObjectName EventShapeDestroyed;
 
-    /// Makes the root sheet, "sheet".
+    /// Makes the root sheet, "sheet", and on it the hidden debug panel.
     ShapeManager();
     ~ShapeManager() override;
 
@@ -170,6 +172,8 @@ public:
     void setSoftwareCursorOffset(const Loom::UVector2& offset) { mSoftwareCursorOffset = offset; }
     const Loom::UVector2& getSoftwareCursorOffset() const { return mSoftwareCursorOffset; }
 
+    DebugPanel* getDebugPanel() const { return mDebugPanel.get(); }
+
 protected:
     eNameCollisionAction onCollision(ShapeDesc& desc, Shape* existing) override;
     void onObjectCreated(Shape* shape) override;
@@ -185,6 +189,7 @@ private:
     /// Defined with the widgets, which the core knows nothing else of.
     static void registerShapeFactories();
     void createWindowParent();
+    void createDebugPanel();
     bool onStringTableInitialized(const Loom::EventArgs&);
     void fireShapeEvent(const Loom::ObjectName& event, Shape* shape);
     Loom::ObjectName generateKey();
@@ -239,6 +244,7 @@ private:
     Loom::WeakRef<Frame> mRightBorder;
     Loom::WeakRef<Frame> mSoftwareCursor;
     Loom::UVector2 mSoftwareCursorOffset;
+    std::unique_ptr<DebugPanel> mDebugPanel;
 
     std::uint32_t mLastGeneratedKey = Loom::ObjectName::DEFAULT.getName(); // they count down
     Loom::WeakRef<Shape> mLastCreatedShape;

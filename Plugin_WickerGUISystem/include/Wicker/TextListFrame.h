@@ -98,6 +98,7 @@ private:
     void createListElementFrames();
     /// The way down by so many lines.
     Loom::UVector2 getLineOffset(int lines) const;
+    /// False when the list was there already.
     bool approachDesiredPosition(float timeStep);
     void updateDisplayOffsetFromFirstElementPosition();
     void shiftFirstDisplayedIndex(int lines);

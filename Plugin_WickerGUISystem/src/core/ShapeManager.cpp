@@ -7,12 +7,15 @@
 #include "Loom/Logging.h"
 #include "Loom/ScopedValue.h"
 #include "Loom/StringUtil.h"
+#include "Wicker/DebugPanel.h"
 #include "Wicker/SheetDesc.h"
 
 namespace Wicker::GUI {
 namespace {
 
 constexpr unsigned kWindowParentDepth = 20;
+/// For a root sheet whose origin is not at its centre, as the panel's layout expects.
+constexpr Loom::UVector2 kDebugPanelPosition = Loom::UVector2::relative(0.2f, 0.8f);
 
 void requireNoAncestorName(const ShapeDesc& desc) {
     if (desc.children.empty())
@@ -53,11 +56,13 @@ ShapeManager::ShapeManager() {
     mStringTableConnection = Loom::Application::getInstance().subscribe(
         Loom::Application::EventStringTableInitialized, this, &ShapeManager::onStringTableInitialized);
     configureDefaultKeyMapping();
+    createDebugPanel();
 }
 
 ShapeManager::~ShapeManager() {
     if (Loom::GameStateManager* states = Loom::GameStateManager::getInstancePtr())
         states->removeGUIInputListener(this);
+    mDebugPanel.reset();
     if (mRootSheet)
         destroyShape(*mRootSheet);
     destroyAll();
@@ -72,6 +77,13 @@ void ShapeManager::createWindowParent() {
     frame->setBackgroundImageEnabled(false);
     frame->setEnabledState(Shape::eEnabledState::PassThrough);
     frame->setDepth(kWindowParentDepth);
+}
+
+void ShapeManager::createDebugPanel() {
+    mDebugPanel = std::make_unique<DebugPanel>();
+    mDebugPanel->setVisible(false);
+    if (Sheet::DefaultPivotAlignment != eAlignment::Center)
+        mDebugPanel->getWidget()->setPosition(kDebugPanelPosition);
 }
 
 Shape* ShapeManager::create(ShapeDesc& desc) {
