@@ -32,15 +32,19 @@ class MouseEventArgs : public EventArgs {
 public:
     static constexpr std::uint32_t kTypeId = 0x4001;
 
-    MouseEventArgs(Object* sender, const USize& movement) : EventArgs(sender), mMovement(movement) {}
+    MouseEventArgs(Object* sender, const USize& movement, unsigned button = 0)
+        : EventArgs(sender), mMovement(movement), mButton(button) {}
 
     std::uint32_t getTypeId() const override { return kTypeId; }
 
     /// Since the last event. The Cursor is already at the new position.
     const USize& getMovement() const { return mMovement; }
+    /// Of a window's click: the button's virtual key.
+    unsigned getButton() const { return mButton; }
 
 private:
     USize mMovement;
+    unsigned mButton;
 };
 
 class PadEventArgs : public EventArgs {
