@@ -27,7 +27,8 @@ struct Vertex {
 inline constexpr float kVertexDepth = 1.0f;
 /// How far right and down the texture coordinates of images and glyphs are shifted, in texels.
 inline constexpr float kTexelShift = 0.5f;
-/// A quad is two triangles, without indices.
+/// There is no index buffer.
+inline constexpr unsigned kTrianglesPerQuad = 2;
 inline constexpr unsigned kVerticesPerQuad = 6;
 
 /// What quads must agree in to be drawn with one call.

@@ -150,7 +150,7 @@ inline Vertex* System::addQuads(const BatchState& state, unsigned count) {
     if (end > mVertices.size())
         growVertices(end);
     mVertexCount = end;
-    mOpenBatch->primitiveCount += 2 * count;
+    mOpenBatch->primitiveCount += count * kTrianglesPerQuad;
     return mVertices.data() + first;
 }
 

@@ -10,6 +10,7 @@ namespace Wicker::GUI {
 
 class Font;
 struct TextLayout;
+struct TextPaint;
 
 /// A frame that shows a text over its background, wrapped to its width. See TextMarkup for the tags.
 class TextFrame : public Frame {
@@ -100,6 +101,7 @@ private:
     void lookUpText();
     void updateTextFXFromText();
     void textPropertyChanged();
+    TextPaint getTextPaint() const;
     float getSheetScaleFactor();
 
     std::string mText;

@@ -14,7 +14,6 @@ public:
     explicit TextInputFrame(const Loom::ObjectDesc& desc);
 
     Loom::ObjectName _getTypeName() const override;
-    void setImageSetName(const Loom::ObjectName& name) override;
 
     /// A Unicode code point; 8 is Backspace.
     void injectChar(unsigned character) override;

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Wicker/Skin.h"
 #include "Wicker/TextFrame.h"
-
-#include <array>
 
 namespace Wicker::GUI {
 
@@ -26,19 +25,11 @@ protected:
     void _onReleased(unsigned virtualKey) override;
 
 private:
-    enum Look { Normal, Hover, Pushed, LookCount };
-    /// Row by row. One that the set lacks is null.
-    using Pieces = std::array<const Image*, 9>;
-
     void setState(unsigned state);
-    Look getLook() const;
-    void findPieces();
-    void queuePieces(const Pieces& pieces);
+    void queuePieces();
 
     unsigned mState = 0; // ButtonDesc::StateFlags
-    std::array<Pieces, LookCount> mLooks{};
-    const ImageSet* mPiecesSource = nullptr;
-    bool mMissingPiecesReported = false;
+    Skin mSkin;
 };
 
 } // namespace Wicker::GUI

@@ -1,0 +1,142 @@
+#include "core/Font.h"
+
+#include "Loom/ResourceLoader.h"
+#include "Wicker/GUIRenderOperationData.h"
+#include "Wicker/ImageSet.h"
+#include "Wicker/Matrix2D.h"
+#include "core/FontLoader.h"
+#include "core/Typesetter.h"
+
+#include <array>
+#include <cmath>
+
+namespace Wicker::GUI {
+namespace {
+
+/// Top left, top right, bottom right, bottom left.
+using Corners = std::array<Ogre::Vector2, 4>;
+
+Corners cornersOf(const Ogre::Vector2& topLeft, const Ogre::Vector2& size) {
+    const Ogre::Vector2 bottomRight = topLeft + size;
+    return {topLeft, {bottomRight.x, topLeft.y}, bottomRight, {topLeft.x, bottomRight.y}};
+}
+
+/// To the nearest pixel, where a glyph is sharp.
+Ogre::Vector2 snap(const Ogre::Vector2& point) {
+    return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
+}
+
+void writeQuad(Vertex* out, const Corners& points, const Corners& uvs, std::uint32_t argb) {
+    for (const int corner : {0, 1, 2, 3, 0, 2})
+        *out++ = {points[corner].x, points[corner].y, kVertexDepth, argb, uvs[corner].x, uvs[corner].y};
+}
+
+/// Makes the quads of one text.
+class QuadWriter {
+public:
+    QuadWriter(const Font& font, const TextLayout& layout, const TextPaint& paint, float top)
+        : mFont(font), mLayout(layout), mPaint(paint), mTop(top), mTexelSize(1 / font.getPageSize()) {}
+
+    void writeGlyph(Vertex* out, const Glyph& glyph, const Ogre::Vector2& pen, std::size_t position) const {
+        Corners corners = cornersOf(pen + glyph.offset * mLayout.scale, glyph.size * mLayout.scale);
+        std::uint32_t argb = mPaint.argb;
+        applyTextEffects(static_cast<int>(position), corners, argb);
+
+        for (Ogre::Vector2& corner : corners) {
+            if (mLayout.vertAlignment != eVerticalAlignment::Top)
+                corner = snap(corner) + Ogre::Vector2(0, mTop);
+            corner = snap(mPaint.transform.transform(corner));
+        }
+        const Corners uvs = cornersOf((glyph.source + kTexelShift) * mTexelSize, glyph.size * mTexelSize);
+        writeQuad(out, corners, uvs, argb);
+    }
+
+    /// In its own colours, and untouched by the effects.
+    void writeImage(Vertex* out, const EmbeddedImageInfo& info, const Ogre::Vector2& pen) const {
+        constexpr std::uint32_t kWhite = 0x00FFFFFF;
+
+        const Image& image = *info.image;
+        const float scale = info.scale * mLayout.scale;
+        const Ogre::Vector2 size(static_cast<float>(image.width), static_cast<float>(image.height));
+        const Ogre::Vector2 offset(static_cast<float>(info.padding), static_cast<float>(info.yOffset));
+        const Ogre::Vector2 drop(0, mTop + getDropInLine(info));
+
+        Corners corners = cornersOf(pen + offset * scale + drop, size * scale);
+        for (Ogre::Vector2& corner : corners)
+            corner = mPaint.transform.transform(corner);
+        const Ogre::Vector2 uv(image.leftU, image.topV);
+        writeQuad(out, corners, cornersOf(uv, Ogre::Vector2(image.rightU, image.bottomV) - uv),
+                  mPaint.argb | kWhite);
+    }
+
+private:
+    void applyTextEffects(int position, Corners& corners, std::uint32_t& argb) const {
+        for (const TextEffect* effect : mPaint.effects)
+            if (effect->covers(position))
+                for (Ogre::Vector2& corner : corners)
+                    effect->apply(corner, argb);
+    }
+
+    float getDropInLine(const EmbeddedImageInfo& info) const {
+        if (info.alignment == eVerticalAlignment::Top)
+            return 0;
+        const float height = static_cast<float>(info.image->height) * info.scale;
+        const float room = (mFont.getLineHeight() * mLayout.scale - height) * mLayout.scale;
+        return info.alignment == eVerticalAlignment::Center ? room / 2 : room;
+    }
+
+    const Font& mFont;
+    const TextLayout& mLayout;
+    const TextPaint& mPaint;
+    float mTop;
+    Ogre::Vector2 mTexelSize;
+};
+
+} // namespace
+
+void Font::load(const std::string& fileName) {
+    FontLoader(*this).load(Loom::OgreResourceLoader().loadRawData(fileName));
+}
+
+unsigned Font::renderText(const TextLayout& layout, const TextPaint& paint, Vertex* glyphQuads,
+                          Vertex* imageQuads) const {
+    const Typesetter typesetter(*this, layout);
+    const QuadWriter writer(*this, layout, paint, typesetter.getTop());
+
+    // An image whose character has been edited away keeps a quad without an area.
+    std::fill_n(imageQuads, layout.images.size() * kVerticesPerQuad, Vertex{});
+
+    unsigned glyphCount = 0;
+    float y = paint.origin.y;
+    const auto onGlyph = [&](const Glyph& glyph, float x, std::size_t position) {
+        writer.writeGlyph(glyphQuads + glyphCount++ * kVerticesPerQuad, glyph, {x, y}, position);
+    };
+    const auto onImage = [&](std::size_t index, float x) {
+        writer.writeImage(imageQuads + index * kVerticesPerQuad, layout.images[index], {x, y});
+    };
+
+    for (std::size_t begin = 0; begin < layout.text.size(); y += typesetter.getLineAdvance()) {
+        Typesetter::Line line = typesetter.breakLine(begin);
+        line.x += paint.origin.x;
+        typesetter.walk(line, onGlyph, onImage);
+        begin = line.next;
+    }
+    return glyphCount;
+}
+
+Ogre::Vector2 Font::measureText(const TextLayout& layout, std::size_t caretIndex) const {
+    const Typesetter typesetter(*this, layout);
+    caretIndex = std::min(caretIndex, layout.text.size());
+
+    float y = typesetter.getTop();
+    Typesetter::Line line = typesetter.breakLine(0);
+    for (; line.next < caretIndex; y += typesetter.getLineAdvance())
+        line = typesetter.breakLine(line.next);
+
+    if (layout.text.substr(0, caretIndex).ends_with('\n'))
+        return {0, y + typesetter.getLineAdvance()};
+    line.end = std::min(line.end, caretIndex);
+    return {typesetter.advanceTextRun(line), y};
+}
+
+} // namespace Wicker::GUI

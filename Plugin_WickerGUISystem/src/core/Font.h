@@ -1,0 +1,97 @@
+#pragma once
+
+#include "Loom/ObjectName.h"
+#include "Wicker/MaterialData.h"
+#include "Wicker/TextMarkup.h"
+
+#include <OgreVector.h>
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Wicker::GUI {
+
+class Matrix2D;
+struct Vertex;
+
+/// One character of a font, in pixels of its page.
+struct Glyph {
+    Ogre::Vector2 source{0, 0};
+    Ogre::Vector2 size{0, 0};
+    /// From the pen to the top left corner.
+    Ogre::Vector2 offset{0, 0};
+    float advance = 0;
+
+    /// Its place among the font's glyphs.
+    std::uint32_t index = 0;
+    /// By the index of the glyph that follows.
+    std::vector<std::int16_t> kerning = {};
+
+    float getKerning(const Glyph& next) const {
+        return next.index < kerning.size() ? kerning[next.index] : 0;
+    }
+};
+
+/// A text and all that decides where its characters go. Lengths are in pixels.
+struct TextLayout {
+    std::string_view text;
+    std::span<const EmbeddedImageInfo> images;
+    Ogre::Vector2 boxSize;
+    eHorizontalAlignment horzAlignment;
+    eVerticalAlignment vertAlignment;
+    float scale;
+    int lineSpacing;
+    int charSpacing;
+};
+
+/// How a text that is laid out gets onto the screen.
+struct TextPaint {
+    /// The top left corner of the box, before the transform.
+    Ogre::Vector2 origin;
+    const Matrix2D& transform;
+    std::uint32_t argb;
+    std::span<const TextEffect* const> effects;
+};
+
+/// A bitmap font with one page. Texts are UTF-8 and wrap at blanks.
+class Font {
+public:
+    /// Reads a ".fnt" resource in the text form. The page's texture is not loaded yet.
+    void load(const std::string& fileName);
+
+    /// The file's "face", with '_' for each blank.
+    const Loom::ObjectName& getName() const { return mName; }
+    MaterialData* getMaterialData() { return &mPage; }
+    const Ogre::Vector2& getPageSize() const { return mPageSize; }
+    float getLineHeight() const { return mLineHeight; }
+
+    /// The default glyph for a character that the font lacks.
+    const Glyph& getGlyph(char32_t character) const { return mGlyphs[getGlyphIndex(character)]; }
+
+    /// Writes a quad for each glyph, at most one a byte, and returns their number. Writes one for each
+    /// inline image too, in its own place.
+    unsigned renderText(const TextLayout& layout, const TextPaint& paint, Vertex* glyphQuads,
+                        Vertex* imageQuads) const;
+    /// Where in the box a caret stands that has so many bytes before it.
+    Ogre::Vector2 measureText(const TextLayout& layout, std::size_t caretIndex) const;
+
+private:
+    friend class FontLoader;
+
+    static constexpr std::uint32_t kDefaultGlyph = 0;
+
+    std::uint32_t getGlyphIndex(char32_t character) const {
+        return character < mGlyphIndices.size() ? mGlyphIndices[character] : kDefaultGlyph;
+    }
+
+    Loom::ObjectName mName;
+    MaterialData mPage;
+    Ogre::Vector2 mPageSize{1, 1};
+    float mLineHeight = 0;
+    std::vector<Glyph> mGlyphs = {Glyph()};
+    std::vector<std::uint32_t> mGlyphIndices; // by character
+};
+
+} // namespace Wicker::GUI

@@ -1,0 +1,63 @@
+#include "Wicker/ImageSetManager.h"
+
+#include "Loom/StringUtil.h"
+
+#include <OgreException.h>
+
+namespace Wicker::GUI {
+
+ImageSet* ImageSetManager::create(const std::string& fileName) {
+    constexpr std::string_view kXmlSuffix = ".imageset";
+    constexpr std::string_view kAtlasSuffix = ".tai";
+
+    auto imageSet = std::make_unique<ImageSet>();
+    if (fileName.ends_with(kXmlSuffix))
+        imageSet->initFromXmlFile(fileName);
+    else if (fileName.ends_with(kAtlasSuffix))
+        imageSet->initFromTaiFile(fileName);
+
+    using Loom::StringUtil::removeSubstring;
+    imageSet->setName(removeSubstring(removeSubstring(fileName, kXmlSuffix), kAtlasSuffix));
+    if (!mDefaultImageSet)
+        mDefaultImageSet = imageSet.get();
+    return mImageSets.emplace_back(std::move(imageSet)).get();
+}
+
+ImageSet* ImageSetManager::createFromTextureName(const std::string& textureName) {
+    if (textureName.empty())
+        return nullptr;
+
+    auto imageSet = std::make_unique<ImageSet>();
+    try {
+        imageSet->initFromTextureName(textureName);
+    } catch (const Ogre::Exception&) {
+        return nullptr;
+    }
+    imageSet->setName(textureName);
+    return mImageSets.emplace_back(std::move(imageSet)).get();
+}
+
+ImageSet* ImageSetManager::getByName(const Loom::ObjectName& name) {
+    const auto found = find(name);
+    return found != mImageSets.end() ? found->get() : createFromTextureName(name.toString());
+}
+
+void ImageSetManager::destroyImageSet(const Loom::ObjectName& name) {
+    const auto found = find(name);
+    if (found == mImageSets.end())
+        return;
+    if (found->get() == mDefaultImageSet)
+        mDefaultImageSet = nullptr;
+    mImageSets.erase(found);
+}
+
+void ImageSetManager::unloadAll() {
+    for (const auto& imageSet : mImageSets)
+        imageSet->unload();
+}
+
+ImageSetManager::ImageSetArray::iterator ImageSetManager::find(const Loom::ObjectName& name) {
+    return std::ranges::find(mImageSets, name, &ImageSet::getName);
+}
+
+} // namespace Wicker::GUI

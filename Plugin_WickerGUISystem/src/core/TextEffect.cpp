@@ -1,0 +1,54 @@
+#include "Wicker/TextEffect.h"
+
+#include "Loom/Math.h"
+#include "Loom/Timer.h"
+
+namespace Wicker::GUI {
+
+// Nothing here marks the GUI dirty: showing a text has done so, and the flag stays set.
+void TextEffect::apply(Ogre::Vector2& corner, std::uint32_t& argb) const {
+    const auto pixels = static_cast<float>(value);
+    const auto wave = [&] {
+        return pixels *
+               std::sin(Loom::Timer::getInstance().getSeconds() * frequency + offsetFactor * corner.x);
+    };
+    const auto noise = [&] { return Loom::Math::getRandomNumber(-pixels, pixels); };
+
+    switch (type) {
+    case Type::OffsetX:
+        corner.x += pixels;
+        break;
+    case Type::OffsetXY:
+        corner += {pixels, static_cast<float>(secondValue)};
+        break;
+    case Type::OffsetY:
+        corner.y += pixels;
+        break;
+    case Type::AnimX:
+        corner.x += wave();
+        break;
+    case Type::AnimY:
+        corner.y += wave();
+        break;
+    case Type::AnimXJump:
+        corner.x += std::abs(wave());
+        break;
+    case Type::AnimYJump:
+        corner.y += std::abs(wave());
+        break;
+    case Type::AnimXJumpNeg:
+        corner.x -= std::abs(wave());
+        break;
+    case Type::AnimYJumpNeg:
+        corner.y -= std::abs(wave());
+        break;
+    case Type::AnimNoise:
+        corner += {noise(), noise()};
+        break;
+    case Type::Color:
+        argb = static_cast<std::uint32_t>(value);
+        break;
+    }
+}
+
+} // namespace Wicker::GUI

@@ -1,0 +1,88 @@
+#include "core/Typesetter.h"
+
+#include "Wicker/ImageSet.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Wicker::GUI {
+
+Typesetter::Typesetter(const Font& font, const TextLayout& layout)
+    : mFont(font), mLayout(layout), mCharSpacing(static_cast<float>(layout.charSpacing)),
+      mLineAdvance((static_cast<float>(layout.lineSpacing) + font.getLineHeight()) * layout.scale) {}
+
+Typesetter::Line Typesetter::breakLine(std::size_t begin) const {
+    const std::string_view text = mLayout.text;
+    const float spaceWidth = getAdvance(mFont.getGlyph(' '));
+
+    Line line{begin, begin, begin};
+    float width = 0;
+    unsigned wordCount = 0;
+    bool isFull = false;
+    do {
+        const std::size_t wordEnd = findWordEnd(line.next);
+        const unsigned newCount = wordCount + (wordEnd > line.next);
+        const float newWidth = width + (newCount > 1 ? spaceWidth : 0) + getTextWidth(line.next, wordEnd);
+        isFull = newCount > 1 && newWidth > mLayout.boxSize.x;
+        if (isFull)
+            break;
+
+        wordCount = newCount;
+        width = newWidth;
+        line.end = wordEnd;
+        line.next = std::min(wordEnd + 1, text.size());
+    } while (line.end < text.size() && text[line.end] != '\n');
+
+    align(line, width);
+    if (mLayout.horzAlignment == eHorizontalAlignment::Justify && isFull && wordCount > 1)
+        line.extraPerSpace = (mLayout.boxSize.x - width) / static_cast<float>(wordCount - 1);
+    return line;
+}
+
+void Typesetter::align(Line& line, float width) const {
+    if (mLayout.horzAlignment == eHorizontalAlignment::Right)
+        line.x = mLayout.boxSize.x - width;
+    else if (mLayout.horzAlignment == eHorizontalAlignment::Center)
+        line.x = (mLayout.boxSize.x - width) / 2;
+}
+
+float Typesetter::getTop() const {
+    const bool isCentred = mLayout.vertAlignment == eVerticalAlignment::Center;
+    if (!isCentred && mLayout.vertAlignment != eVerticalAlignment::Bottom)
+        return 0;
+
+    float height = 0;
+    for (std::size_t begin = 0; begin < mLayout.text.size(); begin = breakLine(begin).next)
+        height = std::trunc(height + mLineAdvance);
+
+    const float room = mLayout.boxSize.y - height;
+    const float top = isCentred ? std::round(room / 2) : room;
+    return top >= 1 ? top : 0;
+}
+
+float Typesetter::advanceTextRun(const Line& line) const {
+    const auto ignore = [](const auto&...) {};
+    return walk(line, ignore, ignore);
+}
+
+float Typesetter::getTextWidth(std::size_t begin, std::size_t end) const {
+    return advanceTextRun({begin, end, end});
+}
+
+std::size_t Typesetter::findWordEnd(std::size_t begin) const {
+    const std::string_view text = mLayout.text;
+    while (begin < text.size() && text[begin] != ' ' && text[begin] != '\n')
+        ++begin;
+    return begin;
+}
+
+std::size_t Typesetter::countImagesBefore(std::size_t position) const {
+    return static_cast<std::size_t>(std::ranges::count(mLayout.text.substr(0, position), kImageCharacter));
+}
+
+float Typesetter::getAdvance(const EmbeddedImageInfo& info) const {
+    const float width = static_cast<float>(info.image->width) + 2 * static_cast<float>(info.padding);
+    return (width + mCharSpacing) * info.scale * mLayout.scale;
+}
+
+} // namespace Wicker::GUI

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/Font.h"
+#include "core/Utf8.h"
+
+namespace Wicker::GUI {
+
+/// Breaks one text into lines and moves the pen along them. Lengths are pixels from the box's top left.
+class Typesetter {
+public:
+    /// Positions are those of bytes in the text.
+    struct Line {
+        std::size_t begin;
+        std::size_t end;
+        /// Where the next line begins: past the blank or the line feed that ends this one.
+        std::size_t next;
+        float x = 0;
+        /// What justifying adds to each blank.
+        float extraPerSpace = 0;
+    };
+
+    Typesetter(const Font& font, const TextLayout& layout);
+
+    /// The line that begins there, aligned. A word that is wider than the box gets a line of its own.
+    Line breakLine(std::size_t begin) const;
+    float getLineAdvance() const { return mLineAdvance; }
+    /// The y of the first line: whole pixels when centred, and never above the box.
+    float getTop() const;
+
+    /// Calls onGlyph(glyph, x, position after it) or onImage(index, x) for each character of the line, and
+    /// returns the x after the last.
+    template <class OnGlyph, class OnImage>
+    float walk(const Line& line, OnGlyph&& onGlyph, OnImage&& onImage) const;
+    /// The x after the line's last character.
+    float advanceTextRun(const Line& line) const;
+
+private:
+    float getTextWidth(std::size_t begin, std::size_t end) const;
+    std::size_t findWordEnd(std::size_t begin) const;
+    void align(Line& line, float width) const;
+    std::size_t countImagesBefore(std::size_t position) const;
+    float getAdvance(const Glyph& glyph) const { return (glyph.advance + mCharSpacing) * mLayout.scale; }
+    float getAdvance(const EmbeddedImageInfo& info) const;
+
+    const Font& mFont;
+    const TextLayout& mLayout;
+    float mCharSpacing;
+    float mLineAdvance;
+};
+
+template <class OnGlyph, class OnImage>
+float Typesetter::walk(const Line& line, OnGlyph&& onGlyph, OnImage&& onImage) const {
+    float x = line.x;
+    const Glyph* previous = nullptr;
+    for (std::size_t position = line.begin; position < line.end;) {
+        const Utf8::Character character = Utf8::decode(mLayout.text, position);
+        if (character.code == kImageCharacter) {
+            // One that stands for no image takes no room.
+            if (const std::size_t index = countImagesBefore(position); index < mLayout.images.size()) {
+                onImage(index, x);
+                x += getAdvance(mLayout.images[index]);
+            }
+            previous = nullptr;
+        } else {
+            const Glyph& glyph = mFont.getGlyph(character.code);
+            if (previous)
+                x += previous->getKerning(glyph) * mLayout.scale;
+            onGlyph(glyph, x, position + character.length);
+            x += getAdvance(glyph) + (character.code == ' ' ? line.extraPerSpace : 0);
+            previous = &glyph;
+        }
+        position += character.length;
+    }
+    return x;
+}
+
+} // namespace Wicker::GUI
