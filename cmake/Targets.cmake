@@ -19,6 +19,13 @@ if(MARROWFIELD_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Every program links this, as the sanitizers look for their defaults in the program itself.
+add_library(SanitizerDefaults INTERFACE)
+if(MARROWFIELD_SANITIZE)
+    target_sources(SanitizerDefaults INTERFACE "${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp")
+    target_link_options(SanitizerDefaults INTERFACE "LINKER:--export-dynamic-symbol=__*san_default_*")
+endif()
+
 # A shared library <name>.so, made of the sources under src/, that exports the headers under include/.
 function(add_game_library name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/*.cpp)

@@ -34,7 +34,8 @@ protected:
     Loom::ApplicationOptions options;
     TempFolder userFolder;
 
-    /// Makes the application without starting it, for a test that has something to do in between.
+    /// Makes the application from `options` without starting it; start() with no arguments goes on from
+    /// there.
     Loom::Application& create();
     /// Loads the plug-ins through their entry points and runs the whole start-up, but no frame.
     /// Without a game module the resources are the game folder's media/ and what the test has written.

@@ -13,7 +13,6 @@ namespace Loom {
 
 class ApplicationModule;
 class ClockManager;
-class Display;
 class GameObject;
 class GUIWindowManager;
 class Plugin;
@@ -75,7 +74,6 @@ public:
     Ogre::RenderWindow* getRenderWindow() const;
     /// Null before the window is open, also when headless.
     Ogre::SceneManager* getSceneManager() const;
-    Display& getDisplay() const;
 
     const Rect2D& getWindowSize() const { return mWindowSize; }
     /// Once the window is open the module may refuse the size. A window that has been larger than the native
@@ -86,7 +84,7 @@ public:
     /// As "1280x960", from the smallest to the largest: the display's modes and the common sizes that fit it.
     std::vector<std::string> getSupportedResolutions() const;
 
-    /// Both take effect when the window opens. The icon is the resource "icon_<id>.png"; -1 is none.
+    /// Set both before the window opens. The icon is the resource "icon_<id>.png"; -1 is none.
     void setRenderWindowTitle(const std::string& title) { mWindowTitle = title; }
     const std::string& getRenderWindowTitle() const { return mWindowTitle; }
     void setRenderWindowIcon(int id) { mWindowIcon = id; }
@@ -125,13 +123,21 @@ public:
 private:
     void registerSettings();
     void configure();
+    void chooseVideoMode();
     void openWindow();
     void setupResources();
     void startStandingTasks();
     void announceWindowSize();
 
+    void setFullscreen(bool fullscreen) { mFullscreen = fullscreen; }
+    void setMediaDirectoryName(const std::string& name) { mMediaDirectory = name; }
+    void setTextureDirectoryName(const std::string& name) { mTextureDirectory = name; }
+    void setGameLanguageText(const std::string& language) { mLanguage = language; }
+    void setLoadFromBinaryFiles(bool load) { mLoadFromBinaryFiles = load; }
+    void setUsePrecompiledParticles(bool use) { mUsePrecompiledParticles = use; }
+    void setUsePrecompiledMaterials(bool use) { mUsePrecompiledMaterials = use; }
+
     ApplicationOptions mOptions;
-    std::unique_ptr<Subsystems> mSubsystems;
     ApplicationModule* mModule = nullptr;
     bool mShuttingDown = false;
 
@@ -147,6 +153,8 @@ private:
     bool mLoadFromBinaryFiles = false;
     bool mUsePrecompiledParticles = false;
     bool mUsePrecompiledMaterials = false;
+
+    std::unique_ptr<Subsystems> mSubsystems; // last, as they may ask for any of the above
 };
 
 } // namespace Loom

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Loom/Units.h"
+
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -29,6 +31,7 @@ struct ApplicationOptions {
     std::vector<std::filesystem::path> resourceFolders;
 
     DisplayMode displayMode = DisplayMode::Window;
+    Rect2D headlessDesktopSize{1280, 960};
     /// See Timer::setFixedStep.
     std::optional<float> fixedTimeStep;
 };

@@ -32,7 +32,7 @@ public:
     /// The virtual keys that Left, Right, End, Home and Delete give after a reset.
     enum EditingKey : unsigned { CaretLeft = 204, CaretRight, CaretToEnd, CaretToStart, DeleteAtCaret };
 
-    /// While one exists no event is fired: presses are dropped, the cursor moves quietly, and releases
+    /// While one exists no event is fired here: presses are dropped, only the Cursor moves, and releases
     /// wait for the next frame of the main loop.
     class Suspension {
     public:

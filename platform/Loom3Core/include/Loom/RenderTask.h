@@ -2,6 +2,8 @@
 
 #include "Loom/Task.h"
 
+#include <OgreSharedPtr.h>
+
 namespace Loom {
 
 class Display;
@@ -27,12 +29,17 @@ public:
 
     void onUpdate(float seconds) override;
 
+    /// A picture to show on black in place of everything but the fade; null for none.
+    void setLogo(Ogre::TexturePtr texture) { mLogo = std::move(texture); }
+
 private:
     void drawForeground(float seconds);
+    void drawLogo();
 
     static inline bool sSimpleRendering = false;
 
     Display& mDisplay;
+    Ogre::TexturePtr mLogo;
 };
 
 } // namespace Loom

@@ -9,16 +9,23 @@
 
 namespace Loom {
 
-/// The main loop. A frame takes the input, advances the timer and the animations, and updates the tasks
-/// by rising priority; the last of them draws. An exception out of any of these is logged, once for each
-/// message, and the frame goes on.
+/// The main loop. A frame takes the input, advances the timer and the animations, updates the game and
+/// then the tasks by rising priority; the last of them draws. An exception out of any of these is logged,
+/// once for each message, and the frame goes on.
 ///
 /// The standing tasks are "GenericUpdater_24fps" and "QuestStopWatch_1s" on real time,
-/// "QuestStopWatch_100ms" on the game clock, "ObjectPickerTask", "GameStateManager" and "RenderTask".
+/// "QuestStopWatch_100ms" on the game clock, "ObjectPickerTask" and "RenderTask".
 class TaskManager : public ObjectManager<Task, TaskDesc>, public Singleton<TaskManager> {
 public:
-    /// The function delivers the input that has arrived since the last frame.
-    explicit TaskManager(std::function<void()> pollInput);
+    /// The steps of a frame that are no tasks.
+    struct Hooks {
+        /// Delivers what has arrived since the last frame.
+        std::function<void()> pollInput;
+        /// Updates the module and the active game state.
+        std::function<void(float seconds)> updateGame;
+    };
+
+    explicit TaskManager(Hooks hooks) : mHooks(std::move(hooks)) {}
 
     /// Runs frames until stopUpdatingTasks() has been called.
     void startUpdatingTasks();
@@ -38,9 +45,9 @@ public:
 
 private:
     void countFrame(float frameTime);
-    std::vector<WeakRef<Task>> getTasksByPriority() const;
+    void updateTasks(float frameTime);
 
-    std::function<void()> mPollInput;
+    Hooks mHooks;
     bool mStopRequested = false;
     float mFPS = 0;
     float mCountedSeconds = 0;

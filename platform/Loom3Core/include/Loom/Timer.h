@@ -17,7 +17,8 @@ public:
 
     /// With a fixed step every frame counts as that many seconds, and none waits for the wall clock.
     void setFixedStep(std::optional<float> seconds) { mFixedStep = seconds; }
-    std::optional<float> getFixedStep() const { return mFixedStep; }
+    /// The same for the next frame alone.
+    void setNextFrameTime(float seconds) { mNextFrameTime = seconds; }
 
     /// Begins the next frame, after waiting as long as it takes to keep to 60 frames a second.
     void startFrame();
@@ -26,6 +27,7 @@ private:
     float waitForNextFrame();
 
     std::optional<float> mFixedStep;
+    std::optional<float> mNextFrameTime;
     std::optional<std::chrono::steady_clock::time_point> mFrameStart;
     double mSeconds = 0;
     float mFrameTime = 0;

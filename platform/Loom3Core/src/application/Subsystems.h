@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Loom/ApplicationOptions.h"
+#include "Loom/ClockManager.h"
+#include "Loom/Cursor.h"
+#include "Loom/GameStateManager.h"
+#include "Loom/InputSystem.h"
+#include "Loom/SettingsManager.h"
+#include "Loom/StringMultiTable.h"
+#include "Loom/TaskManager.h"
+#include "Loom/Timer.h"
+#include "application/LogFiles.h"
+#include "application/PluginHost.h"
+#include "display/Display.h"
+#include "tasks/ExceptionGuard.h"
+
+namespace Loom {
+
+/// Everything that the Application owns. It is made from top to bottom before any plug-in is loaded, and
+/// destroyed from the bottom up after they have stopped, so each member may use those above it.
+struct Subsystems {
+    explicit Subsystems(const ApplicationOptions& options);
+    ~Subsystems();
+
+    LogFiles logs;
+    ExceptionGuard exceptionGuard;
+    std::unique_ptr<Display> display;
+    SettingsManager settings;
+    StringMultiTable strings;
+    Timer timer;
+    ClockManager clocks;
+    Cursor cursor;
+    InputSystem input;
+    TaskManager tasks;
+    GameStateManager gameStates;
+
+    PluginHost plugins;
+
+private:
+    void pollInput();
+    void updateGame(float seconds);
+};
+
+} // namespace Loom
