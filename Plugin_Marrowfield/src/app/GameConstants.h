@@ -11,6 +11,8 @@ inline constexpr Loom::Rect2D kDesignResolution{1280, 960};
 
 /// The string table of everything that the game shows.
 inline constexpr const char* kInterfaceStrings = "Interface";
+/// The log in which the engine notes the strings that no table has.
+inline constexpr const char* kMissingStringsLog = "MissingStringsLogger";
 /// The resource group of the saved games.
 inline constexpr const char* kSaveGroup = "Save";
 

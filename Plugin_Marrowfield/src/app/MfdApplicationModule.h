@@ -165,7 +165,6 @@ public:
 
 private:
     // Start-up, in its order
-    void configureInputAndGUI();
     void checkVideoAdapter();
     void createLevels();
     void createConversationsAndCutscenes();
@@ -187,6 +186,7 @@ private:
     void installCurrentHiddenObjectList();
     void applySecondCursorOffset();
     void resetGameProgress();
+    static void hideOpeningScene();
     std::string getProfileSaveName(const std::string& name) const;
 
     bool onWindowSizeChanged(const Loom::EventArgs&);

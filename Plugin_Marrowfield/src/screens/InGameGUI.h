@@ -20,6 +20,8 @@ public:
     static constexpr int kInitialHintCount = 1;
     static constexpr int kMaxHintCount = 3;
     static constexpr int kSecondsPerHint = 20;
+    /// As the name of an object: the one that the player last acted on.
+    static constexpr const char* kLastInteractor = "last_interactor";
 
     /// Fired on the player, whether or not a hint can be given.
     static const Loom::ObjectName EventHintRequested;
@@ -64,7 +66,6 @@ public:
     void updateInventorySlots();
     /// Puts a held item back into its slot.
     void stopDragging();
-    /// The name "last_interactor" stands for the object that the player last acted on.
     void playPickupEffect(const Loom::ObjectName& objectName, bool atCursor);
 
 private:
@@ -77,14 +78,21 @@ private:
     static const EffectFrames::Layers kHintEffect;
     static const EffectFrames::Layers kPickupEffect;
 
+    static bool isLeftClick(const Loom::EventArgs& args);
+    /// A picture of its own: the one image of the set that is named like the texture.
+    static void showPicture(Wicker::GUI::Frame* frame, const Loom::ObjectName& texture);
+    /// The frame of the object's slide-show, text-frame or frame component, in that order; or null.
+    static Wicker::GUI::Frame* getEffectTarget(Loom::GameObject* object);
+
     void findShapes();
     void subscribeToShapes();
 
     void showHintCount();
     void showHintState();
-    /// False when the player has been told that the object cannot be seen.
+    /// False when there is an object, but it cannot be seen.
     bool pointAt(const HiddenObjectList::Entry& entry);
     void startDragging(Wicker::GUI::Frame& slot);
+    void emptySlots();
 
     bool onShapeClicked(const Loom::EventArgs& args);
     bool onMenuButtonEntered(const Loom::EventArgs&);
@@ -93,6 +101,7 @@ private:
     bool onHintButtonEntered(const Loom::EventArgs&);
     bool onHintButtonLeft(const Loom::EventArgs&);
     bool onInventoryItemClicked(const Loom::EventArgs& args);
+    bool onBarClicked(const Loom::EventArgs&);
     bool onCursorMoved(const Loom::EventArgs&);
 
     FrameRef mMenuFrame;

@@ -1,17 +1,12 @@
 #pragma once
 
-#include "Loom/Object.h"
+#include "Loom/GameObject.h"
 #include "Loom/Singleton.h"
 
 #include <functional>
 #include <list>
 #include <memory>
 #include <vector>
-
-namespace Loom {
-class GameObject;
-class GameObjectDesc;
-} // namespace Loom
 
 namespace Wicker::GUI {
 class Frame;
@@ -23,17 +18,17 @@ namespace Mfd {
 /// and their frames in no sheet. The player's inventory component gets a copy of the list after each change.
 class Inventory : public Loom::Object, public Loom::Singleton<Inventory> {
 public:
-    using ItemDescList = std::list<Loom::Ptr<Loom::GameObjectDesc>>;
+    using ItemDescList = Loom::GameObjectDesc::List;
 
     /// Both carry Loom::GameObjectEventArgs. An item that was removed is still alive while the event runs;
     /// null stands for all items.
     static const Loom::ObjectName EventItemAddedToInventory;
     static const Loom::ObjectName EventItemRemovedFromInventory;
 
-    Inventory();
-    ~Inventory() override;
+    Inventory() : Object("Inventory") {}
 
-    // Null is ignored. Removing destroys the item; dropping gives it to the main level.
+    // Null is ignored, and so is an object that is not its level's to give, such as the player. Removing
+    // destroys the item; dropping gives it to the main level.
     void addItem(Loom::GameObject* item);
     void removeItem(Loom::GameObject* item);
     void dropItem(Loom::GameObject* item);
