@@ -84,7 +84,8 @@ void MfdApplicationModule::applySecondCursorOffset() {
         return;
     shapes->updateShapeTransforms();
     const Loom::URect& sheet = shapes->getRootSheet()->getRectangle();
-    const Ogre::Vector2 sheetSize(static_cast<float>(sheet.absWidth()), static_cast<float>(sheet.absHeight()));
+    const Ogre::Vector2 sheetSize(static_cast<float>(sheet.absWidth()),
+                                  static_cast<float>(sheet.absHeight()));
     shapes->setSoftwareCursorOffset(
         Loom::UVector2::pixels(mSecondCursorOffset * sheetSize / kDesignResolution.asVector2()));
 }

@@ -68,7 +68,7 @@ void MinigameSkip::createBar() {
 
     mBar = setUp(windows.requestImageElement(kBarName), mBanner, UVector2::pixels(10, 4),
                  UVector2::pixels(0, kBarHeight));
-    mBar->setBackgroundColor({0.99609375f, 0.203125f, 0.06640625f, 1});
+    mBar->setBackgroundColor(Ogre::ColourValue(0.99609375f, 0.203125f, 0.06640625f, 1));
     mBar->setBackgroundEnabled(true);
     mBar->setAlpha(0.5f);
     mBar->hide();

@@ -36,8 +36,8 @@ void loadQuests(std::string_view logSource, StoreBinary storeBinary) {
         loadBinaryQuests(logSource);
         return;
     }
-    const Ogre::StringVectorPtr fileNames =
-        Ogre::ResourceGroupManager::getSingleton().findResourceNames(Ogre::RGN_DEFAULT, "*.quest_manager.xml");
+    const Ogre::StringVectorPtr fileNames = Ogre::ResourceGroupManager::getSingleton().findResourceNames(
+        Ogre::RGN_DEFAULT, "*.quest_manager.xml");
     for (const std::string& fileName : *fileNames)
         loadXmlQuests(fileName, logSource, storeBinary);
 }

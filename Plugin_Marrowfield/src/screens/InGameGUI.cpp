@@ -6,8 +6,6 @@
 #include "Loom/Cursor.h"
 #include "Loom/LevelManager.h"
 #include "Loom/SoundManagerOAL.h"
-#include "Wicker/SlideShowFrameComponent.h"
-#include "Wicker/TextFrameComponent.h"
 #include "Wicker/VirtualKeyEventArgs.h"
 
 namespace Mfd {
@@ -39,7 +37,8 @@ InGameGUI::InGameGUI() {
         Loom::Object::Subscribe(Loom::Cursor::EventCursorMoved, this, &InGameGUI::onCursorMoved),
         Loom::Object::Subscribe(Shape::EventClicked, this, &InGameGUI::onShapeClicked),
         subscribe(inventory, Inventory::EventItemAddedToInventory, this, &InGameGUI::updateInventorySlots),
-        subscribe(inventory, Inventory::EventItemRemovedFromInventory, this, &InGameGUI::updateInventorySlots),
+        subscribe(inventory, Inventory::EventItemRemovedFromInventory, this,
+                  &InGameGUI::updateInventorySlots),
         subscribe(Loom::LevelManager::getInstance(), Loom::LevelManager::EventMainLevelAboutToChange, this,
                   &InGameGUI::onMainLevelAboutToChange),
     };
@@ -173,11 +172,8 @@ void InGameGUI::showPicture(Frame* frame, const Loom::ObjectName& texture) {
 Frame* InGameGUI::getEffectTarget(Loom::GameObject* object) {
     if (!object)
         return nullptr;
-    if (auto* component = object->getComponent<Wicker::GUI::SlideShowFrameComponent>())
-        return component->getFrame();
-    if (auto* component = object->getComponent<Wicker::GUI::TextFrameComponent>())
-        return component->getFrame();
-    return Inventory::getFrame(object);
+    const auto components = Wicker::GUI::FrameComponentBase::findAll(*object);
+    return components.empty() ? nullptr : components.back()->getFrame();
 }
 
 } // namespace Mfd

@@ -13,8 +13,16 @@ namespace Mfd {
 const Loom::ObjectName InGameGUI::EventHintRequested = "EventHintRequested";
 
 const EffectFrames::Layers InGameGUI::kHintEffect = {{
-    {.shapeName = "hint_image", .image = "effect_hint_a.png", .startScale = 1, .endScale = 0, .seconds = 0.7f},
-    {.shapeName = "hint_image2", .image = "effect_hint_b.png", .startScale = 1, .endScale = 0, .seconds = 0.7f},
+    {.shapeName = "hint_image",
+     .image = "effect_hint_a.png",
+     .startScale = 1,
+     .endScale = 0,
+     .seconds = 0.7f},
+    {.shapeName = "hint_image2",
+     .image = "effect_hint_b.png",
+     .startScale = 1,
+     .endScale = 0,
+     .seconds = 0.7f},
 }};
 
 namespace {

@@ -16,8 +16,16 @@ using Wicker::GUI::DragNDropSupport;
 using Wicker::GUI::Frame;
 
 const EffectFrames::Layers InGameGUI::kPickupEffect = {{
-    {.shapeName = "pickup_image", .image = "effect_stars_a.png", .startScale = 0, .endScale = 1, .seconds = 0.5f},
-    {.shapeName = "pickup_image2", .image = "effect_stars_b.png", .startScale = 0, .endScale = 0.7f, .seconds = 0.7f},
+    {.shapeName = "pickup_image",
+     .image = "effect_stars_a.png",
+     .startScale = 0,
+     .endScale = 1,
+     .seconds = 0.5f},
+    {.shapeName = "pickup_image2",
+     .image = "effect_stars_b.png",
+     .startScale = 0,
+     .endScale = 0.7f,
+     .seconds = 0.7f},
 }};
 
 namespace {
@@ -80,11 +88,14 @@ void InGameGUI::updateInventorySlots() {
 }
 
 void InGameGUI::emptySlots() {
+    auto& dragging = DragNDropSupport::getInstance();
     for (Frame* slot : mInventorySlots) {
-        if (slot) {
-            slot->setUserData(nullptr);
-            slot->setVisible(false);
-        }
+        if (!slot)
+            continue;
+        if (dragging.getDraggedShape() == slot) // the GUI's own drag, of an item that is draggable
+            dragging.cancelDragging();
+        slot->setUserData(nullptr);
+        slot->setVisible(false);
     }
 }
 

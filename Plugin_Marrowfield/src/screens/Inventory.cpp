@@ -5,9 +5,8 @@
 #include "Loom/Application.h"
 #include "Loom/LevelManager.h"
 #include "Loom/ObjectInventoryComponent.h"
-#include "Wicker/FrameComponent.h"
-#include "Wicker/SlideShowFrameComponent.h"
-#include "Wicker/TextFrameComponent.h"
+#include "Wicker/DragNDropSupport.h"
+#include "Wicker/FrameComponentBase.h"
 
 #include <algorithm>
 
@@ -27,11 +26,15 @@ auto is(const Loom::GameObject* object) {
 }
 
 void takeOutOfTheScene(Loom::GameObject& object) {
+    Wicker::GUI::Frame* frame = Inventory::getFrame(&object);
+    if (auto& dragging = Wicker::GUI::DragNDropSupport::getInstance(); dragging.getDraggedShape() == frame)
+        dragging.cancelDragging();
+
     if (Loom::GameObject* parent = object.getParent())
         parent->removeChild(&object);
     if (Loom::GameObjectManager* level = object.getManager())
         level->release(&object);
-    if (Wicker::GUI::Frame* frame = Inventory::getFrame(&object); frame && frame->getParentShape())
+    if (frame && frame->getParentShape())
         frame->getParentShape()->removeChild(frame);
 }
 
@@ -109,13 +112,8 @@ void Inventory::restoreItems(const ItemDescList& descs) {
 Wicker::GUI::Frame* Inventory::getFrame(Loom::GameObject* object) {
     if (!object)
         return nullptr;
-    if (auto* component = object->getComponent<Wicker::GUI::FrameComponent>())
-        return component->getFrame();
-    if (auto* component = object->getComponent<Wicker::GUI::TextFrameComponent>())
-        return component->getFrame();
-    if (auto* component = object->getComponent<Wicker::GUI::SlideShowFrameComponent>())
-        return component->getFrame();
-    return nullptr;
+    const auto components = Wicker::GUI::FrameComponentBase::findAll(*object);
+    return components.empty() ? nullptr : components.front()->getFrame();
 }
 
 void Inventory::removeItems(const Match& matches) {
