@@ -47,6 +47,7 @@ Application::Application(ApplicationOptions options)
 
 Application::~Application() {
     mShuttingDown = true;
+    mSubsystems->levels.destroyAll(); // their objects are partly made of the plug-ins' components
     mSubsystems->plugins.stopAll();
     mModule = nullptr;
 }
@@ -138,6 +139,10 @@ ClockManager& Application::getClockManager() const {
 
 SettingsManager& Application::getSettingsManager() const {
     return SettingsManager::getInstance();
+}
+
+ScriptInterpreter* Application::getScriptInterpreter() const {
+    return &mSubsystems->scripts;
 }
 
 GameObject* Application::getPlayer() const {

@@ -2,9 +2,14 @@
 
 #include "Loom/ApplicationOptions.h"
 #include "Loom/ClockManager.h"
+#include "Loom/ComponentProvider.h"
 #include "Loom/Cursor.h"
 #include "Loom/GameStateManager.h"
 #include "Loom/InputSystem.h"
+#include "Loom/LevelManager.h"
+#include "Loom/QuestManager.h"
+#include "Loom/SceneSettingManager.h"
+#include "Loom/ScriptInterpreter.h"
 #include "Loom/SettingsManager.h"
 #include "Loom/StringMultiTable.h"
 #include "Loom/TaskManager.h"
@@ -33,6 +38,12 @@ struct Subsystems {
     InputSystem input;
     TaskManager tasks;
     GameStateManager gameStates;
+
+    ScriptInterpreter scripts;
+    ComponentProvider components;
+    QuestManager quests;
+    SceneSettingManager sceneSettings;
+    LevelManager levels;
 
     PluginHost plugins;
 
