@@ -15,6 +15,8 @@ inline constexpr const char* kInterfaceStrings = "Interface";
 inline constexpr const char* kMissingStringsLog = "MissingStringsLogger";
 /// The resource group of the saved games.
 inline constexpr const char* kSaveGroup = "Save";
+/// The save that opening the in-game menu writes, and that the start menu continues from.
+inline constexpr const char* kAutosave = "autosave";
 
 /// The sheet that holds the levels' frames and the HUD.
 inline constexpr const char* kGameSheet = "sheet";

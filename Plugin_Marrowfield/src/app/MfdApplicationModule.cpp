@@ -10,6 +10,7 @@
 #include "Loom/Application.h"
 #include "Loom/LevelManager.h"
 #include "Loom/LogManager.h"
+#include "Loom/ScopedValue.h"
 #include "Loom/ScriptInterpreter.h"
 
 namespace Mfd {
@@ -17,8 +18,6 @@ namespace Mfd {
 using Wicker::GUI::ShapeManager;
 
 namespace {
-
-constexpr int kMenuReopenSeconds = 2;
 
 /// Loads the level from its files, whatever was kept of it.
 void loadOpeningLevel() {
@@ -64,6 +63,7 @@ bool MfdApplicationModule::startNewGame() {
 
 void MfdApplicationModule::quitToMainMenu() {
     mHud->onMainLevelAboutToChange();
+    mCreditsConnection = nullptr;
 
     // The level's frames are created under the root sheet, which may be a menu's now.
     auto& shapes = ShapeManager::getInstance();
@@ -73,8 +73,14 @@ void MfdApplicationModule::quitToMainMenu() {
     clearSaveGameInfo();
     mGameInProgress = false;
     hideOpeningScene();
-    loadOpeningLevel();
+    {
+        const Loom::ScopedValue holdLoadingScreen(mLoadingPresenter.fadeOutEnabled, false);
+        loadOpeningLevel();
+    }
     hideOpeningScene();
+    // Before a menu under the loading screen comes back, as that remembers the cursor for the next game.
+    setSecondCursorVisible(false);
+    mLoadingPresenter.onLoadingFinished();
     shapes.setRootSheet(rootSheet);
 
     // Again, as the level that was left has kept its state.
@@ -105,7 +111,6 @@ void MfdApplicationModule::resetGameProgress() {
     mPlayTime = 0;
     mHud->resetHints();
     mMinigameSkip.reset();
-    setSecondCursorVisible(false);
     setSecondCursorOffset(Ogre::Vector2::ZERO);
 }
 

@@ -3,7 +3,9 @@
 #include "app/LevelSounds.h"
 #include "app/MinigameSkip.h"
 #include "app/SaveGameInfo.h"
+#include "screens/Credits.h"
 #include "screens/HiddenObjectList.h"
+#include "screens/LevelLoadingPresenter.h"
 
 #include "Loom/ApplicationModule.h"
 #include "Loom/Singleton.h"
@@ -78,6 +80,15 @@ public:
     void setPlayTime(unsigned seconds) { mPlayTime = seconds; }
 
     Loom::GameObject* getPlayer() const override { return mPlayer.get(); }
+
+    // The menu and the credits
+
+    /// Saves "autosave" and pauses the game. True when the menu came up; it does not within about two
+    /// seconds of the last time, nor over a message box, a cutscene, a conversation or the loading screen.
+    bool openInGameMenu();
+    /// The game clock stands still until the roll ends or Escape is pressed. What follows is up to the
+    /// script.
+    void showCredits();
 
     // Saved games, of the active profile. Saving and loading are refused while the menu is up.
 
@@ -164,6 +175,8 @@ public:
     void createDescNameCSVs();
 
 private:
+    static constexpr int kMenuReopenSeconds = 2;
+
     // Start-up, in its order
     void checkVideoAdapter();
     void createLevels();
@@ -192,6 +205,8 @@ private:
     bool onWindowSizeChanged(const Loom::EventArgs&);
     bool onMainLevelAboutToChange(const Loom::EventArgs& args);
     bool onMainLevelChanged(const Loom::EventArgs& args);
+    bool onKeyPressed(const Loom::EventArgs& args);
+    bool onCreditsEnded(const Loom::EventArgs&);
     bool onStopWatchSecond(const Loom::EventArgs&);
     bool onStopWatchTenth(const Loom::EventArgs&);
     bool onLastCutsceneFinished(const Loom::EventArgs&);
@@ -216,6 +231,9 @@ private:
     MinigameSkip mMinigameSkip;
     std::unique_ptr<Inventory> mInventory;
     std::unique_ptr<InGameGUI> mHud;
+    LevelLoadingPresenter mLoadingPresenter;
+    Credits mCredits;
+    Loom::ConnectionPtr mCreditsConnection; // null unless they are rolling
     std::unique_ptr<GameStateRegistry> mGameStates;
     std::vector<Loom::ConnectionPtr> mConnections;
 };

@@ -8,6 +8,7 @@
 #include "app/VideoAdapter.h"
 #include "screens/InGameGUI.h"
 #include "screens/Inventory.h"
+#include "screens/MenuGUIGameState.h"
 #include "screens/PlayGameStates.h"
 
 #include "Loom/Application.h"
@@ -217,6 +218,8 @@ void MfdApplicationModule::createConversationsAndCutscenes() {
 void MfdApplicationModule::createGameStates() {
     mGameStates = std::make_unique<GameStateRegistry>();
 
+    Loom::logProgress(kSource, "  Registering GameStateFactory for Components of type 'MfdMenu'");
+    mGameStates->add<MenuGUIGameState>(GameStateName::kMenu);
     Loom::logProgress(kSource, "  Registering GameStateFactory for Components of type 'MfdMain'");
     mGameStates->add<MainGameState>(GameStateName::kMain);
     Loom::logProgress(kSource, "  Registering GameStateFactory for GameState of type 'LevelChange'");
@@ -229,6 +232,7 @@ void MfdApplicationModule::enterStartingLevel() {
     auto& levels = Loom::LevelManager::getInstance();
     Loom::Level* level = levels.getByName(mStartingLevel, Loom::IfMissing::Throw);
     Loom::Level::setDisplayLoadingImage(false);
+    levels.setLevelLoadingProgressPresenter(&mLoadingPresenter);
     levels.setMainLevel(level);
 
     mPlayer->setPosition(level->getDefaultPlayerSpawnPosition());
@@ -261,6 +265,10 @@ void MfdApplicationModule::createInventoryAndHud() {
 
 void MfdApplicationModule::listenToTheGame() {
     using Self = MfdApplicationModule;
+    constexpr int kBeforeTheGameState = 50;
+    mConnections.push_back(Loom::InputSystem::getInstance().subscribe(
+        Loom::InputSystem::EventKeyPressed, this, &Self::onKeyPressed, kBeforeTheGameState));
+
     const auto& tasks = Loom::TaskManager::getInstance();
     if (Loom::Task* watch = tasks.getByName("QuestStopWatch_1s"))
         mConnections.push_back(watch->subscribe(Loom::Task::EventUpdated, this, &Self::onStopWatchSecond));

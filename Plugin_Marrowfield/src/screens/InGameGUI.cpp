@@ -92,6 +92,7 @@ void InGameGUI::subscribeToShapes() {
     listen(mHintFrame, Shape::EventClicked, &InGameGUI::onHintButtonClicked);
     listen(mHintFrame, Shape::EventEntered, &InGameGUI::onHintButtonEntered);
     listen(mHintFrame, Shape::EventLeft, &InGameGUI::onHintButtonLeft);
+    listen(mMenuButton, Shape::EventClicked, &InGameGUI::onMenuButtonClicked);
     listen(mMenuButton, Shape::EventEntered, &InGameGUI::onMenuButtonEntered);
     listen(mMenuButton, Shape::EventLeft, &InGameGUI::onMenuButtonLeft);
 }
@@ -145,6 +146,11 @@ void InGameGUI::onEntryFound(const Loom::ObjectName& typeName) {
 bool InGameGUI::onShapeClicked(const Loom::EventArgs& args) {
     if (isLeftClick(args))
         Loom::SoundManagerOAL::getInstance().play("mouseclick");
+    return false;
+}
+
+bool InGameGUI::onMenuButtonClicked(const Loom::EventArgs&) {
+    MfdApplicationModule::getInstance().openInGameMenu();
     return false;
 }
 

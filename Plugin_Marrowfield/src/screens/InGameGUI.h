@@ -95,6 +95,7 @@ private:
     void emptySlots();
 
     bool onShapeClicked(const Loom::EventArgs& args);
+    bool onMenuButtonClicked(const Loom::EventArgs&);
     bool onMenuButtonEntered(const Loom::EventArgs&);
     bool onMenuButtonLeft(const Loom::EventArgs&);
     bool onHintButtonClicked(const Loom::EventArgs& args);
