@@ -130,7 +130,7 @@ GameObject* getObject(const std::string& name) {
 }
 
 bool exists(lua_State* state, int value) {
-    return !lua_isnil(state, value) && !isExpired(state, value);
+    return value != kAbsent && !lua_isnil(state, value) && !isExpired(state, value);
 }
 
 void changeLevel(const std::string& name) {
@@ -146,7 +146,7 @@ std::string getLevelName() {
 void callAfter(lua_State* state, float seconds, const std::string& function, int value) {
     if (!Application::getInstance().getScriptInterpreter()->hasFunction(function))
         throw Exception("there is no script function '" + function + "'");
-    const bool hasArgument = value != 0 && !lua_isnil(state, value);
+    const bool hasArgument = value != kAbsent && !lua_isnil(state, value);
     getMainLevel().addDelayedCall({seconds, function, hasArgument ? toText(state, value) : ""});
 }
 

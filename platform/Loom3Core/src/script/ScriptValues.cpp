@@ -37,6 +37,8 @@ void pushGameObject(lua_State* state, GameObject* object) {
 }
 
 std::string toText(lua_State* state, int index) {
+    if (index == kAbsent)
+        throw Exception("the value is missing");
     if (lua_isboolean(state, index))
         return toString(lua_toboolean(state, index) != 0);
     if (lua_isstring(state, index))

@@ -12,6 +12,9 @@ class GameObject;
 
 namespace Loom::Script {
 
+/// The index that tolua++ gives for an argument that was left out.
+constexpr int kAbsent = 0;
+
 /// A boolean or a number if the text is one, else the string.
 void pushValue(lua_State* state, const std::string& text);
 void pushGameObject(lua_State* state, GameObject* object);
