@@ -45,6 +45,7 @@ EngineTest::EngineTest() {
     options.resourceFolders = {mResourceFolder.path()};
     options.displayMode = Loom::DisplayMode::Headless;
     options.fixedTimeStep = kFrameTime;
+    options.settings["sound_output"] = "none";
     std::filesystem::create_directories(options.gameDirectory);
 }
 

@@ -29,8 +29,8 @@ protected:
     /// Stops the engine. An override lets go of what it holds first, then calls this.
     void TearDown() override;
 
-    /// Change these before start(). At first: headless, 1280x960, the built game folder and `userFolder`.
-    /// DisplayMode::Window needs a DISPLAY test program.
+    /// Change these before start(). At first: headless, silent, 1280x960, the built game folder and
+    /// `userFolder`. DisplayMode::Window needs a DISPLAY test program.
     Loom::ApplicationOptions options;
     TempFolder userFolder;
 

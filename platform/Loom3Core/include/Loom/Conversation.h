@@ -17,7 +17,7 @@ public:
 
     const ConversationDesc& getDesc() const { return mDesc; }
 
-    /// The talk component of the main level's game object of that name, or null.
+    /// The talk component in the main level that has this alias, or null.
     TalkComponent* getSpeaker(const ObjectName& speakerName) const;
     Ogre::ColourValue getColour(const ConversationSentence& sentence) const;
     ObjectName getStringID(const ConversationSentence& sentence) const;

@@ -27,9 +27,9 @@ struct ConversationSpeaker {
     ObjectName name;
     /// The id of the string that is put before the speaker's lines; may be empty.
     ObjectName title;
-    /// Of the lines, unless a game object of the speaker's name has a TalkComponent.
+    /// Of the lines, unless a TalkComponent has the speaker's name as its alias.
     Ogre::ColourValue colour = Ogre::ColourValue::White;
-    /// For the lines that name no picture of their own.
+    /// For where a sentence of the speaker names none.
     ConversationPictures pictures;
 
     template <class Visit>

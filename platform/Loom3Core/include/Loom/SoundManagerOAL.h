@@ -87,7 +87,7 @@ private:
     };
 
     SoundDevice* getDevice();
-    bool exists(const ObjectName& name);
+    bool isPlayable(const ObjectName& name);
     std::unique_ptr<SoundStream> startStream(const ObjectName& name, float volume, Loop loop);
     void playTrack(Track& track, const ObjectName& name, float volume, Loop loop);
     void stopTrack(Track& track);
@@ -101,7 +101,8 @@ private:
     std::unique_ptr<SoundStream> mSpeech;
     Track mMusic;
     Track mAmbient;
-    std::set<ObjectName> mUnplayable; // missing or damaged, and already reported
+    std::set<ObjectName> mDamaged;
+    std::set<ObjectName> mReportedMissing;
 
     float mMasterVolume = 1;
     float mSpeechVolume = 1;

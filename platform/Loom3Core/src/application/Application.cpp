@@ -145,6 +145,10 @@ ScriptInterpreter* Application::getScriptInterpreter() const {
     return &mSubsystems->scripts;
 }
 
+GUIWindowManager& Application::getGUIWindowManager() const {
+    return GUIWindowManager::getInstance();
+}
+
 GameObject* Application::getPlayer() const {
     return mModule ? mModule->getPlayer() : nullptr;
 }

@@ -109,6 +109,11 @@ void Application::announceWindowSize() {
     fire(EventWindowSizeChanged, WindowSizeEventArgs(this, mWindowSize));
 }
 
+void Application::showText(const std::string& text, float seconds) {
+    logProgress("Loom::Application::showText", text);
+    mSubsystems->onScreenText.show(text, seconds);
+}
+
 void Application::showCompanyLogo(const std::string& textureName, LogoFade fade, float seconds) {
     Ogre::TexturePtr logo;
     try {

@@ -34,6 +34,8 @@ void Subsystems::pollInput() {
 }
 
 void Subsystems::updateGame(float seconds) {
+    sound.update();
+    onScreenText.update(seconds);
     if (ApplicationModule* module = Application::getInstance().getApplicationModule())
         module->tickOneFrame(seconds);
     if (GameState* state = gameStates.getActiveGameState())

@@ -3,7 +3,10 @@
 #include "Loom/ApplicationOptions.h"
 #include "Loom/ClockManager.h"
 #include "Loom/ComponentProvider.h"
+#include "Loom/ConversationManager.h"
 #include "Loom/Cursor.h"
+#include "Loom/CutsceneManager.h"
+#include "Loom/GUIWindowManager.h"
 #include "Loom/GameStateManager.h"
 #include "Loom/InputSystem.h"
 #include "Loom/LevelManager.h"
@@ -11,12 +14,14 @@
 #include "Loom/SceneSettingManager.h"
 #include "Loom/ScriptInterpreter.h"
 #include "Loom/SettingsManager.h"
+#include "Loom/SoundManagerOAL.h"
 #include "Loom/StringMultiTable.h"
 #include "Loom/TaskManager.h"
 #include "Loom/Timer.h"
 #include "application/LogFiles.h"
 #include "application/PluginHost.h"
 #include "display/Display.h"
+#include "gui/OnScreenText.h"
 #include "tasks/ExceptionGuard.h"
 
 namespace Loom {
@@ -38,12 +43,17 @@ struct Subsystems {
     InputSystem input;
     TaskManager tasks;
     GameStateManager gameStates;
+    SoundManagerOAL sound;
+    GUIWindowManager windows;
+    OnScreenText onScreenText;
 
     ScriptInterpreter scripts;
     ComponentProvider components;
     QuestManager quests;
     SceneSettingManager sceneSettings;
     LevelManager levels;
+    ConversationManager conversations;
+    CutsceneManager cutscenes;
 
     PluginHost plugins;
 

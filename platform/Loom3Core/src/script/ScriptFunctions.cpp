@@ -1,6 +1,8 @@
 #include "script/ScriptFunctions.h"
 
 #include "Loom/Application.h"
+#include "Loom/ConversationManager.h"
+#include "Loom/CutsceneManager.h"
 #include "Loom/GenericDataComponent.h"
 #include "Loom/LevelManager.h"
 #include "Loom/Logging.h"
@@ -8,6 +10,7 @@
 #include "Loom/QuestManager.h"
 #include "Loom/ScriptInterpreter.h"
 #include "Loom/ScriptPackage.h"
+#include "Loom/SoundManagerOAL.h"
 #include "components/PropertyTexts.h"
 #include "script/ScriptValues.h"
 
@@ -152,6 +155,18 @@ void callAfter(lua_State* state, float seconds, const std::string& function, int
 
 void logLine(const std::string& text) {
     logProgress("Script", text);
+}
+
+bool startConversation(const std::string& name) {
+    return ConversationManager::getInstance().startConversation(name);
+}
+
+bool startCutscene(const std::string& name) {
+    return CutsceneManager::getInstance().startCutscene(name);
+}
+
+void playSound(const std::string& name) {
+    SoundManagerOAL::getInstance().play(name);
 }
 
 void pushQuests(lua_State* state) {

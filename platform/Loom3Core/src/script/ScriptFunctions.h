@@ -30,6 +30,10 @@ std::string getLevelName();
 void callAfter(lua_State* state, float seconds, const std::string& function, int value);
 void logLine(const std::string& text);
 
+bool startConversation(const std::string& name);
+bool startCutscene(const std::string& name);
+void playSound(const std::string& name);
+
 /// Pushes the table through which scripts reach the quests' variables.
 void pushQuests(lua_State* state);
 
