@@ -16,6 +16,7 @@
 namespace Wicker::GUI {
 
 class BatchRenderer;
+class DragNDropSupport;
 class Font;
 class GUIRQListener;
 class ImageSetManager;
@@ -138,6 +139,7 @@ private:
 
     // Last, so that the shapes go before all that they use.
     std::unique_ptr<ImageSetManager> mImageSetManager;
+    std::unique_ptr<DragNDropSupport> mDragNDropSupport;
     std::unique_ptr<ShapeManager> mShapeManager;
 };
 

@@ -5,6 +5,7 @@
 #include "Loom/Cursor.h"
 #include "Loom/GameStateManager.h"
 #include "Loom/InputSystem.h"
+#include "Wicker/EditingGameState.h"
 #include "core/TabOrder.h"
 
 namespace Wicker::GUI {
@@ -51,7 +52,7 @@ void ShapeManager::configureDefaultKeyMapping() {
 }
 
 void ShapeManager::openEditor() {
-    static const Loom::ObjectName editor = "GUIEditingGameState";
+    static const Loom::ObjectName editor = EditingGameState::kName;
     if (Loom::GameStateManager* states = Loom::GameStateManager::getInstancePtr();
         states && states->has(editor))
         states->pushGameStateName(editor);

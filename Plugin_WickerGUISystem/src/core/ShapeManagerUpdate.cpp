@@ -5,6 +5,7 @@
 #include "Loom/Cursor.h"
 #include "Loom/GameStateManager.h"
 #include "Loom/ScopedValue.h"
+#include "Wicker/DragNDropSupport.h"
 #include "Wicker/System.h"
 
 #include <algorithm>
@@ -26,6 +27,7 @@ void ShapeManager::updateShapes(float timeSinceLastFrame) {
     listenToActiveGameState();
 
     const float timeStep = std::min(timeSinceLastFrame, kLongestTimeStep);
+    DragNDropSupport::getInstance().onUpdate();
     updateBackgroundTransition(timeStep);
     updateRootTransition(timeStep);
     updateHoveredAndActiveShape(timeStep);
@@ -144,6 +146,7 @@ void ShapeManager::findVisibleShapes(float timeSinceLastFrame, int minDepth, int
     queueChildren(*mRootSheet);
     queue(mLeftBorder);
     queue(mRightBorder);
+    DragNDropSupport::getInstance().renderDraggedObject(timeSinceLastFrame, mVisibilityMask);
     queue(mSoftwareCursor);
 }
 

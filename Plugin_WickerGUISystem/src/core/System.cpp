@@ -1,6 +1,7 @@
 #include "Wicker/System.h"
 
 #include "Loom/Application.h"
+#include "Wicker/DragNDropSupport.h"
 #include "Wicker/ImageSetManager.h"
 #include "Wicker/ShapeManager.h"
 #include "core/BatchRenderer.h"
@@ -36,6 +37,7 @@ System::System()
     initImageSets();
     initFonts();
     initShapeManager();
+    mDragNDropSupport = std::make_unique<DragNDropSupport>();
 }
 
 System::~System() = default;

@@ -1,14 +1,30 @@
 #include "engine/GUISystemPlugin.h"
 
 #include "Loom/Application.h"
+#include "Loom/ComponentProvider.h"
+#include "Loom/GUIWindowManager.h"
+#include "Loom/GameStateManager.h"
 #include "Loom/Logging.h"
 #include "Loom/RenderTask.h"
 #include "Loom/ScopedValue.h"
+#include "Theora/TheoraVideoManager.h"
+#include "Wicker/EditingGameState.h"
+#include "Wicker/FrameComponent.h"
+#include "Wicker/FrameComponentDesc.h"
+#include "Wicker/HiddenObjectGameState.h"
 #include "Wicker/Sheet.h"
+#include "Wicker/SlideShowFrameComponent.h"
+#include "Wicker/SlideShowFrameComponentDesc.h"
 #include "Wicker/System.h"
 #include "Wicker/TextFrame.h"
+#include "Wicker/TextFrameComponent.h"
+#include "Wicker/TextFrameComponentDesc.h"
+#include "Wicker/WickerGUIImageElement.h"
+#include "Wicker/WickerGUITextElement.h"
+#include "Wicker/WickerGUIVideoElement.h"
 #include "core/GUIRQListener.h"
 
+#include <OgreRoot.h>
 #include <OgreSceneManager.h>
 
 namespace Wicker::GUI {
@@ -20,6 +36,23 @@ struct Restored {
     Loom::ScopedValue<std::remove_reference_t<decltype(kVariable)>> value{kVariable, kVariable};
 };
 
+template <class Component, class Desc>
+void registerComponent() {
+    Loom::logProgress("Wicker::GUI::GUISystemPlugin::install",
+                      "  Registering ComponentFactory for Components of type '" +
+                          Component::getComponentTypeName().toString() + "'");
+    Loom::ComponentProvider::getInstance().registerFactory(
+        std::make_unique<Loom::ComponentFactory<Component, Desc>>());
+}
+
+template <class State>
+void createGameState() {
+    Loom::GameStateManager::registerObjectFactory<State>(State::kName);
+    Loom::GameState* state = Loom::GameStateManager::getInstance().create(State::kName, State::kName);
+    state->setSceneSettingFlags(Loom::GameState::kAllSceneSettingFlags);
+    state->setCursorVisible(true);
+}
+
 } // namespace
 
 /// A game writes these. The library may stay loaded, and the next start has to find them as they were.
@@ -30,26 +63,53 @@ struct GUISystemPlugin::StaticDefaults {
     Restored<Sheet::DefaultScaleMode> scaleMode;
     Restored<Frame::FRAME_MIN_FILTER_DEFAULT> frameFilter;
     Restored<TextFrame::TEXTFRAME_MIN_FILTER_DEFAULT> textFilter;
+    Restored<FrameComponent::DefaultEventListener> componentListener;
+    Restored<FrameComponent::AutoResizeToNativeImageSize> componentResizing;
 };
 
 GUISystemPlugin::GUISystemPlugin() : mStaticDefaults(std::make_unique<StaticDefaults>()) {}
 
-GUISystemPlugin::~GUISystemPlugin() = default;
+GUISystemPlugin::~GUISystemPlugin() {
+    if (auto* windows = Loom::GUIWindowManager::getInstancePtr())
+        windows->destroyAll();
+}
 
 const std::string& GUISystemPlugin::getName() const {
     static const std::string name = "GUISystemPlugin";
     return name;
 }
 
-void GUISystemPlugin::install() {}
+void GUISystemPlugin::install() {
+    Loom::GUIWindowManager::registerObjectFactory<WickerGUITextElement>(WickerGUITextElement::kTypeName);
+    Loom::GUIWindowManager::registerObjectFactory<WickerGUIImageElement>(WickerGUIImageElement::kTypeName);
+    Loom::GUIWindowManager::registerObjectFactory<WickerGUIVideoElement>(WickerGUIVideoElement::kTypeName);
+
+    registerComponent<FrameComponent, FrameComponentDesc>();
+    registerComponent<SlideShowFrameComponent, SlideShowFrameComponentDesc>();
+    registerComponent<TextFrameComponent, TextFrameComponentDesc>();
+}
 
 void GUISystemPlugin::uninstall() {
+    for (const char* kind : {WickerGUITextElement::kTypeName, WickerGUIImageElement::kTypeName,
+                             WickerGUIVideoElement::kTypeName})
+        Loom::GUIWindowManager::removeObjectFactory(kind);
+
     mRenderConnection.reset();
     mResizeConnection.reset();
+    mGameStatesConnection.reset();
 }
 
 void GUISystemPlugin::initialise() {
     initGUI();
+    Ogre::Root::getSingleton().loadPlugin(Loom::Application::getInstance().getExecutableDirectory() + '/' +
+                                          Ogre::TheoraVideoManager::kPluginFileName);
+
+    auto& windows = Loom::GUIWindowManager::getInstance();
+    windows.setTextElementFactoryName(WickerGUITextElement::kTypeName);
+    windows.setImageElementFactoryName(WickerGUIImageElement::kTypeName);
+
+    mGameStatesConnection = Loom::Object::Subscribe(Loom::GameStateManager::EventGameStateManagerInitialized,
+                                                    this, &GUISystemPlugin::onGameStateManagerInitialized);
 }
 
 void GUISystemPlugin::shutdown() {
@@ -89,6 +149,12 @@ bool GUISystemPlugin::onCanRenderGUI(const Loom::EventArgs& args) {
 
 bool GUISystemPlugin::onWindowSizeChanged(const Loom::EventArgs& args) {
     mSystem->setArea(args.as<Loom::WindowSizeEventArgs>().getValue());
+    return false;
+}
+
+bool GUISystemPlugin::onGameStateManagerInitialized(const Loom::EventArgs&) {
+    createGameState<EditingGameState>();
+    createGameState<HiddenObjectGameState>();
     return false;
 }
 

@@ -29,6 +29,7 @@ private:
     void initGUI();
     bool onCanRenderGUI(const Loom::EventArgs& args);
     bool onWindowSizeChanged(const Loom::EventArgs& args);
+    bool onGameStateManagerInitialized(const Loom::EventArgs&);
 
     std::unique_ptr<StaticDefaults> mStaticDefaults;
     std::unique_ptr<System> mSystem;
@@ -38,6 +39,7 @@ private:
     Loom::ConnectionPtr mRenderConnection;
 
     Loom::ConnectionPtr mResizeConnection;
+    Loom::ConnectionPtr mGameStatesConnection;
 };
 
 } // namespace Wicker::GUI
