@@ -10,9 +10,15 @@ const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
-/// Only what other people's libraries keep until the process ends.
+/// Neither is ours: D-Bus keeps its connection, and SDL forgets to free the list of its window's children.
 const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1\n";
+    return "leak:libdbus-1\n"
+           "leak:XQueryTree\n";
+}
+
+/// Libraries stay loaded, or what the graphics driver holds in its globals would look like a leak.
+int dlclose(void*) {
+    return 0;
 }
 
 } // extern "C"

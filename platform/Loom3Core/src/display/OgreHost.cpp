@@ -2,7 +2,6 @@
 
 #include <OgreLogManager.h>
 #include <OgreRoot.h>
-#include <dlfcn.h>
 
 namespace Loom {
 
@@ -15,12 +14,7 @@ OgreHost::OgreHost(const std::filesystem::path& logFile) : mLogs(std::make_uniqu
 OgreHost::~OgreHost() = default;
 
 void OgreHost::loadPlugin(const std::string& name) {
-    const std::string path = LOOM_OGRE_PLUGIN_DIR "/" + name + ".so";
-    mRoot->loadPlugin(path);
-
-    // Kept for the life of the process: neither it nor the libraries under it are made to be unloaded.
-    if (void* library = dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE))
-        dlclose(library);
+    mRoot->loadPlugin(LOOM_OGRE_PLUGIN_DIR "/" + name + ".so");
 }
 
 } // namespace Loom

@@ -121,11 +121,10 @@ KeyCode keyOf(const SDL_KeyboardEvent& event) {
 }
 
 std::u32string charactersOf(const SDL_TextInputEvent& event) {
-    const std::unique_ptr<Uint32, decltype(&SDL_free)> converted(SDL_iconv_utf8_ucs4(event.text), SDL_free);
-    std::u32string characters;
-    for (const Uint32* character = converted.get(); character && *character; ++character)
-        characters.push_back(*character);
-    return characters;
+    char* text = SDL_iconv_string("WCHAR_T", "UTF-8", event.text, SDL_strlen(event.text) + 1);
+    const std::unique_ptr<char32_t, decltype(&SDL_free)> converted(reinterpret_cast<char32_t*>(text),
+                                                                   SDL_free);
+    return converted ? converted.get() : U"";
 }
 
 /// SDL reports what a key typed in an event of its own, right behind the key's.
