@@ -33,9 +33,9 @@ struct SaveGameInfo {
     std::uint32_t mainLevelName = 0;
     std::uint32_t version = kCurrentVersion;
 
-    std::string saveFileName;
+    std::string saveFileName = {};
     std::string thumbnailName = "noSavePic.dds";
-    std::string levelName;
+    std::string levelName = {};
 
     void serializeHeader(Loom::Serializer& serializer);
 
