@@ -10,9 +10,19 @@ namespace Ogre {
 
 namespace {
 
-String makeTextureName() {
+/// Step by step, as TextureManager::createManual cannot do without a render system.
+TexturePtr createTexture(unsigned width, unsigned height, const String& group) {
     static unsigned count = 0;
-    return "TheoraVideo/" + std::to_string(++count);
+    constexpr bool kIsManual = true;
+    const TexturePtr texture =
+        TextureManager::getSingleton().create("TheoraVideo/" + std::to_string(++count), group, kIsManual);
+    texture->setWidth(width);
+    texture->setHeight(height);
+    texture->setNumMipmaps(0);
+    texture->setFormat(PF_A8R8G8B8);
+    texture->setUsage(TU_DYNAMIC_WRITE_ONLY_DISCARDABLE);
+    texture->createInternalResources();
+    return texture;
 }
 
 } // namespace
@@ -20,17 +30,13 @@ String makeTextureName() {
 TheoraVideoClip::TheoraVideoClip(const String& fileName, const String& group)
     : mDecoder(std::make_unique<TheoraDecoder>(Loom::OgreResourceLoader().loadRawData(fileName))) {
     const unsigned textureHeight = (getHeight() * 4 + 1) / 3;
-    constexpr int kMipmaps = 0;
     mPixels.resize(std::size_t{getWidth()} * textureHeight);
-    mTexture = TextureManager::getSingleton().createManual(makeTextureName(), group, TEX_TYPE_2D, getWidth(),
-                                                           textureHeight, kMipmaps, PF_A8R8G8B8,
-                                                           TU_DYNAMIC_WRITE_ONLY_DISCARDABLE);
+    mTexture = createTexture(getWidth(), textureHeight, group);
     showFrame();
 }
 
 TheoraVideoClip::~TheoraVideoClip() {
-    if (TextureManager* textures = TextureManager::getSingletonPtr())
-        textures->remove(mTexture);
+    TextureManager::getSingleton().remove(mTexture);
 }
 
 unsigned TheoraVideoClip::getWidth() const {

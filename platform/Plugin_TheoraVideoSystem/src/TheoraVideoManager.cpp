@@ -19,7 +19,7 @@ bool TheoraVideoManager::initialise() {
 }
 
 void TheoraVideoManager::shutDown() {
-    mFrameConnection.reset();
+    mConnections.clear();
     mClips.clear();
 }
 
@@ -39,9 +39,7 @@ void TheoraVideoManager::createDefinedTexture(const String& materialName, const 
     if (TextureUnitState* unit = findTextureUnit(materialName, group))
         unit->setTexture(clip->getTexture());
     mClips[materialName] = std::move(clip);
-
-    Loom::Task* frame = Loom::TaskManager::getInstance().getByName("RenderTask", Loom::IfMissing::Throw);
-    mFrameConnection = frame->subscribe(Loom::Task::EventUpdated, this, &TheoraVideoManager::onFrame);
+    followEngine();
 }
 
 void TheoraVideoManager::destroyAdvancedTexture(const String& materialName, const String& group) {
@@ -50,12 +48,26 @@ void TheoraVideoManager::destroyAdvancedTexture(const String& materialName, cons
     if (TextureUnitState* unit = findTextureUnit(materialName, group))
         unit->setBlank();
     if (mClips.empty())
-        mFrameConnection.reset();
+        mConnections.clear();
 }
 
 TheoraVideoClip* TheoraVideoManager::getMaterialNameClip(const String& materialName) const {
     const auto found = mClips.find(materialName);
     return found != mClips.end() ? found->second.get() : nullptr;
+}
+
+void TheoraVideoManager::followEngine() {
+    Loom::Task* task = Loom::TaskManager::getInstance().getByName("RenderTask", Loom::IfMissing::Throw);
+    mConnections = {
+        task->subscribe(Loom::Task::EventUpdated, this, &TheoraVideoManager::onFrame),
+        task->subscribe(Loom::Task::EventAboutToBeDestroyed, this, &TheoraVideoManager::onRenderingEnds),
+    };
+}
+
+/// OGRE stops its plug-ins only when the texture manager is gone.
+bool TheoraVideoManager::onRenderingEnds(const Loom::EventArgs&) {
+    shutDown();
+    return false;
 }
 
 bool TheoraVideoManager::onFrame(const Loom::EventArgs& args) {

@@ -25,10 +25,10 @@ std::string makeColourMovie(const std::string& pixelFormat = "yuv420p") {
                      ";sine=d=3");
 }
 
-class TheoraTest : public EngineTest, public testing::WithParamInterface<Loom::DisplayMode> {
+class TheoraTest : public EngineTest, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
-        options.displayMode = GetParam();
+        options.displayMode = GetParam() ? Loom::DisplayMode::Window : Loom::DisplayMode::Headless;
         start();
         Root::getSingleton().loadPlugin(app().getExecutableDirectory() + "/" +
                                         TheoraVideoManager::kPluginFileName);
@@ -46,7 +46,7 @@ protected:
     }
 
     static ColourValue texel(const TheoraVideoClip& clip, unsigned x = 50, unsigned y = 40) {
-        const TexturePtr texture = TextureManager::getSingleton().getByName(clip.getTextureName(), kGroup);
+        const TexturePtr texture = TextureManager::getSingleton().load(clip.getTextureName(), kGroup);
         std::vector<uint32> pixels(texture->getWidth() * texture->getHeight());
         const PixelBox box(texture->getWidth(), texture->getHeight(), 1, PF_A8R8G8B8, pixels.data());
         texture->getBuffer()->blitToMemory(box);
@@ -138,7 +138,6 @@ TEST_P(TheoraTest, ABadFileGivesNoClipAndOneThatIsCutShortEndsEarly) {
     EXPECT_EQ(texel(*clip).a, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Headless, TheoraTest, testing::Values(Loom::DisplayMode::Headless));
-INSTANTIATE_TEST_SUITE_P(Window, TheoraTest, testing::Values(Loom::DisplayMode::Window));
+INSTANTIATE_TEST_SUITE_P(WithWindow, TheoraTest, testing::Bool());
 
 } // namespace

@@ -33,11 +33,13 @@ public:
     TheoraVideoClip* getMaterialNameClip(const String& materialName) const;
 
 private:
+    void followEngine();
+    bool onRenderingEnds(const Loom::EventArgs& args);
     bool onFrame(const Loom::EventArgs& args);
     TextureUnitState* findTextureUnit(const String& materialName, const String& group) const;
 
     std::map<String, std::unique_ptr<TheoraVideoClip>> mClips; // by material
-    Loom::ConnectionPtr mFrameConnection;
+    std::vector<Loom::ConnectionPtr> mConnections;
 };
 
 } // namespace Ogre
