@@ -26,9 +26,10 @@ TEST_P(RenderHookTest, AdvancesTheShapesOnceAFrame) {
     EXPECT_EQ(gui().getRenderQueueListener() != nullptr, GetParam());
 
     Frame& scroller = make("Frame", "scroller", "BackgroundImageUVScrollAnim='1 0'");
-    frame(0.05f);
-    frame(0.05f);
-    EXPECT_NEAR(scroller.getBackgroundImageUVOffset().x, 0.1f, 0.001f);
+    frame(0.02f);
+    EXPECT_EQ(scroller.getBackgroundImageUVOffset().x, 0); // it steps every 1/30 s
+    frame(0.02f);
+    EXPECT_GT(scroller.getBackgroundImageUVOffset().x, 0);
 }
 
 TEST_P(RenderHookTest, ShowsWhatTheActiveGameStateAsksFor) {

@@ -206,7 +206,7 @@ TEST_F(PixelTest, ClicksGoThroughClearTexels) {
         Frame& picture =
             make("Frame", "picture", at(0, 0, 80, 40) + "Depth='1' AlphaMaskCollisionEnabled='true'");
         picture.setBackgroundImageName(file, file);
-        frame();
+        step(2 * kFrameTime);
 
         click(15, 15);
         EXPECT_EQ(shapes().getActiveShape(), &behind);

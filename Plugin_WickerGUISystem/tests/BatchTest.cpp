@@ -1,0 +1,79 @@
+#include "support/GuiTest.h"
+
+#include "Wicker/ImageSetManager.h"
+
+#include <OgreVertexIndexData.h>
+#include <gmock/gmock.h>
+
+using namespace Wicker::GUI;
+
+namespace {
+
+class BatchTest : public GuiTest {
+protected:
+    Frame& addPlain(const std::string& properties = "") {
+        return make("Frame", "plain", "BackgroundEnabled='true' " + properties);
+    }
+
+    Frame& addSkinned(const std::string& properties = "") {
+        return make("Frame", "skinned", "BackgroundImageName='EditBoxCarat' " + properties);
+    }
+
+    std::vector<unsigned> quadsPerBatch() {
+        std::vector<unsigned> counts;
+        for (const GUIRenderOperationData& batch : batches())
+            counts.push_back(batch.primitiveCount / kTrianglesPerQuad);
+        return counts;
+    }
+};
+
+TEST_F(BatchTest, NeighboursWithTheSameStateShareABatch) {
+    EXPECT_TRUE(batches().empty());
+
+    addPlain();
+    addPlain("BackgroundColor='1 0 0 1'");
+    addSkinned();
+    addSkinned("BackgroundImageUVScrollAnim='1 0'");
+    addPlain();
+    EXPECT_THAT(quadsPerBatch(), testing::ElementsAre(2, 1, 1, 1));
+}
+
+TEST_F(BatchTest, TheVertexBufferHoldsClipSpace) {
+    addPlain(at(0, 0, 640, 960));
+    frame();
+
+    const Ogre::HardwareBufferLockGuard lock(gui().getVertexData()->vertexBufferBinding->getBuffer(0),
+                                             Ogre::HardwareBuffer::HBL_READ_ONLY);
+    const auto* vertices = static_cast<const Vertex*>(lock.pData);
+    EXPECT_EQ((Box{vertices[0].x, vertices[0].y, vertices[5].x, vertices[5].y}), (Box{-1, 1, 0, -1}));
+    EXPECT_EQ(vertices[0].z, -1);
+}
+
+TEST_F(BatchTest, TheFrameAfterRunningOutOfBatchesWorks) {
+    ShapeDesc desc;
+    desc.typeName = "Frame";
+    for (unsigned i = 0; i < System::kMaxBatches / 2; ++i)
+        dynamic_cast<Frame&>(*shapes().create(desc)).setBackgroundImageName("EditBoxCarat");
+    EXPECT_EQ(batches().size(), System::kMaxBatches);
+
+    Frame& oneTooMany = addPlain();
+    EXPECT_THAT([] { gui().renderGUI(0); }, testing::ThrowsMessage<Loom::Exception>("Array is empty"));
+    oneTooMany.setVisible(false);
+    EXPECT_EQ(batches().size(), System::kMaxBatches);
+}
+
+TEST_F(BatchTest, TheFrameAfterAMissingTextureWorksAndIsNotClipped) {
+    writeResource("late.tai", "a.png late.png, 0, 2D, 0, 0, 0, 1, 1");
+    ImageSetManager::getInstance().create("late.tai");
+    addPlain();
+    make("ScrollableFrame", "viewport")
+        .addChild(&make("Frame", "late", "ImageSetName='late' BackgroundImageName='a'"));
+    EXPECT_THROW(gui().renderGUI(0), Ogre::Exception);
+
+    writeImage("late.png", 2, 2, Ogre::ColourValue::Red);
+    EXPECT_EQ(quads().back().texture, "late.png");
+    EXPECT_FALSE(batches().front().scissorEnabled);
+    EXPECT_TRUE(batches().back().scissorEnabled);
+}
+
+} // namespace

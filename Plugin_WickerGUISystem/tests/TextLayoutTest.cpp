@@ -1,0 +1,113 @@
+#include "TextTest.h"
+
+using namespace Wicker::GUI;
+
+namespace {
+
+using TextLayoutTest = TextTest;
+
+TEST_F(TextLayoutTest, PlacesEachGlyph) {
+    const struct {
+        const char* properties;
+        const char* text;
+        const char* drawn;
+    } cases[] = {
+        // Characters
+        {"", "ava", "a@0,0 v@7,0 a@17,0"},
+        {"", "é€Zb", "E@0,0 $@10,0 ?@20,0 b@25,0"},
+        {"", "a\xC3z\xC0\x80\xE2\x82", "a@0,0 ?@10,0 z@15,0 ?@25,0 ?@30,0 ?@35,0 ?@40,0"},
+        // Line breaks
+        {"", "a b\n\nc\n", "a@0,0 b@20,0 c@0,40"},
+        {"", "a        b", "a@0,0 b@90,0"},
+        {"FontScale='2'", "ab cd e", "a@0,0 b@20,0 c@60,0 d@80,0 e@0,40"},
+        {"FontScale='4'", "abc def gh i",
+         "a@0,0 b@40,0 c@80,0 d@0,80 e@40,80 f@80,80 g@0,160 h@40,160 i@0,240"},
+        {"Padding='60'", "\na b", "a@60,80 b@60,100"},
+        {"Padding='5' LineSpacing='3' CharSpacing='20'", "ab c", "a@5,5 b@35,5 c@5,28"},
+        // Alignment
+        {"HorzTextAlignment='1'", "ab\nc", "a@40,0 b@50,0 c@45,20"},
+        {"HorzTextAlignment='2' Padding='5'", "av b", "a@58,5 v@65,5 b@85,5"},
+        {"HorzTextAlignment='3' CharSpacing='6'", "a b c d e\nf g",
+         "a@0,0 b@42,0 c@84,0 d@0,20 e@32,20 f@0,40 g@32,40"},
+        {"VertTextAlignment='1'", "a\nb", "a@0,30 b@0,50"},
+        {"VertTextAlignment='2' Padding='5'", "a\nb", "a@5,55 b@5,75"},
+        {"VertTextAlignment='1' FontScale='3'", "a\nb", "a@0,0 b@0,60"},
+        // The frame
+        {"Scale='2 3' VertTextAlignment='2'", "ab", "a@0,240 b@20,240"},
+        {"PivotAlignment='5' VertTextAlignment='1' HorzTextAlignment='1'", "abc",
+         "a@-15,-10 b@-5,-10 c@5,-10"},
+        {"TextEnabled='false'", "a", ""},
+    };
+    for (const auto& c : cases) {
+        TextFrame& label = makeLabel(c.properties);
+        label.setText(c.text);
+        EXPECT_EQ(drawnGlyphs(), c.drawn) << c.properties << " " << c.text;
+        shapes().destroyShape(label);
+    }
+}
+
+TEST_F(TextLayoutTest, GlyphsLieOnWholePixelsAndFadeWithTheFrame) {
+    TextFrame& label = makeLabel("TextColor='1 0 0 0.5' AlphaValue='0.5'");
+    label.setPosition(Loom::UVector2::pixels(10.4f, 20.6f));
+    label.setText("b");
+
+    const Quad glyph = quads().at(0);
+    EXPECT_EQ(glyph.box, (Box{10, 21, 18, 33}));
+    EXPECT_EQ(glyph.texels, (Box{16, 2, 24, 14}));
+    EXPECT_EQ(glyph.argb, 0x3FFF0000u);
+}
+
+TEST_F(TextLayoutTest, InlineImagesTakeTheirPlaceInTheLine) {
+    const struct {
+        const char* attributes;
+        Box image;
+        const char* drawn;
+    } cases[] = {
+        {"", {10, 5, 26, 15}, "a@0,0 b@26,0 c@36,0"},
+        {"align=top padding=4 yOffset=-2", {14, -2, 30, 8}, "a@0,0 b@34,0 c@44,0"},
+        {"align=bottom scale=0.5 padding=4", {12, 15, 20, 20}, "a@0,0 b@22,0 c@32,0"},
+    };
+    TextFrame& label = makeLabel("TextColor='1 0 0 0.5'");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        label.setText(std::string("a<img image=key image_set=icons ") + c.attributes + "/>bc");
+        EXPECT_EQ(drawnGlyphs(), c.drawn);
+
+        const Quad image = quads().at(0);
+        EXPECT_EQ(image.box, c.image);
+        EXPECT_EQ(image.texels, (Box{4, 6, 20, 16}));
+        EXPECT_EQ(image.argb, 0x7FFFFFFFu);
+    }
+}
+
+TEST_F(TextLayoutTest, EachInlineImageWrapsAndAlignsByItsOwnSize) {
+    const std::string key = "<img image=key image_set=icons align=top ";
+    makeLabel("VertTextAlignment='2'").setText(key + "scale=2>a " + key + "scale=3>b");
+
+    EXPECT_EQ(drawnGlyphs(), "a@32,60 b@48,80");
+    EXPECT_EQ(quads().at(0).box, (Box{0, 60, 32, 80}));
+    EXPECT_EQ(quads().at(1).box, (Box{0, 80, 48, 110}));
+}
+
+TEST_F(TextLayoutTest, AnAutoScaledFontFollowsASheetThatIsScaledToFit) {
+    const struct {
+        Sheet::eScaleMode mode;
+        unsigned width;
+        unsigned height;
+        float glyphWidth;
+    } cases[] = {
+        {Sheet::eScaleMode::ScaleToFit, 640, 900, 4},
+        {Sheet::eScaleMode::ScaleToFit, 1200, 720, 6},
+        {Sheet::eScaleMode::AutoScale, 640, 480, 8},
+    };
+    makeLabel("AutoScaled='true'").setText("a");
+    shapes().getRootSheet()->setNativeResolution({1280, 960});
+    for (const auto& c : cases) {
+        shapes().getRootSheet()->setScaleMode(c.mode);
+        resize(c.width, c.height);
+        const Box glyph = quads().at(0).box;
+        EXPECT_EQ(glyph.right - glyph.left, c.glyphWidth) << c.width;
+    }
+}
+
+} // namespace
