@@ -39,10 +39,10 @@ void ShapeManager::listenToActiveGameState() {
     Loom::GameStateManager* states = Loom::GameStateManager::getInstancePtr();
     if (!states)
         return;
+    if (!states->getActiveGameState())
+        openEditor();
     if (Loom::GameState* state = states->getActiveGameState())
         state->setGUIInputListener(this);
-    else
-        openEditor();
 }
 
 void ShapeManager::updateHoveredAndActiveShape(float timeStep) {

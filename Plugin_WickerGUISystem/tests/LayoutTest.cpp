@@ -1,0 +1,201 @@
+#include "support/ShapeTreeTest.h"
+
+#include "Loom/XmlHelper.h"
+#include "Wicker/SheetDesc.h"
+
+#include <sstream>
+
+using namespace Wicker::GUI;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+/// Every key has a value that is neither its default nor that of a neighbour.
+constexpr const char* kEveryKey = R"(
+<Shape name="page" factory="Sheet">
+  <Properties InTransitionType="33" OutTransitionType="4" InTransitionDuration="0.25" OutTransitionDuration="2"
+              Alignment="3" ScaleMode="1" NativeResolution="800 400"/>
+  <ChildList>
+    <!-- a comment -->
+    <Shape name="picture" factory="Frame">
+      <Properties AlphaValue="0.5" InheritFlags="5" Depth="42" TabIndex="-3" Visible="false" VisibilityFlags="6"
+                  EnabledState="1" MoveToFrontOnActivate="false" Position="0.5,1 0.25,2" Scale="2 3" Shear="0.125 4"
+                  Rotation="1.5" BackgroundColor="0.25 0.5 0.75 0.125" ImageSetName="white.dds"
+                  CursorEnteredHandler="h1" CursorLeftHandler="h2" ActivatedHandler="h3" DeactivatedHandler="h4"
+                  KeyPressedHandler="h5" KeyReleasedHandler="h6" KeyClickedHandler="h7" KeyDoubleClickedHandler="h8"
+                  Rectangle="0.5,-15 0.25,-20 0,30 0,40" BackgroundImageName="white.dds" BackgroundEnabled="true"
+                  BackgroundImageEnabled="false" ImageSetAnimationSequenceFPS="12" ImageAnimationCycleType="2"
+                  IsPlayingForwards="false" AlphaMaskCollisionEnabled="true" PivotAlignment="5"
+                  BackgroundImageUVOffset="0.25 -0.5" BackgroundImageUVScrollAnim="1 2"/>
+      <ChildList><Shape factory="Frame"><Properties Depth="7"/></Shape></ChildList>
+    </Shape>
+  </ChildList>
+</Shape>)";
+
+std::string toXml(Loom::ObjectDesc& desc) {
+    std::ostringstream out;
+    desc.storeAsXml(out, 0);
+    return out.str();
+}
+
+/// The element holds all that the expected one does.
+void expectToHold(const TiXmlElement* actual, const TiXmlElement& expected) {
+    ASSERT_NE(actual, nullptr) << expected.Value();
+    for (const TiXmlAttribute* attribute = expected.FirstAttribute(); attribute;
+         attribute = attribute->Next())
+        EXPECT_STREQ(actual->Attribute(attribute->Name()), attribute->Value()) << attribute->Name();
+    for (const TiXmlElement* child : Loom::XmlHelper::getChildElements(expected))
+        expectToHold(actual->FirstChildElement(child->Value()), *child);
+}
+
+std::string nest(const std::string& name, const std::string& children = "") {
+    return "<Shape name='" + name + "' factory='Frame'><ChildList>" + children + "</ChildList></Shape>";
+}
+
+FrameDesc describe(const std::string& xml) {
+    FrameDesc desc;
+    EXPECT_TRUE(desc.initFromXmlText(xml));
+    return desc;
+}
+
+using LayoutTest = ShapeTreeTest;
+
+TEST_F(LayoutTest, EveryKeySurvivesTheWayThroughLiveShapesAndXml) {
+    const std::string saved = toXml(*load(kEveryKey).getObjectDesc());
+    TiXmlDocument expected;
+    TiXmlDocument actual;
+    expectToHold(&Loom::XmlHelper::parseDocument(saved, "saved", actual),
+                 Loom::XmlHelper::parseDocument(kEveryKey, "source", expected));
+
+    shapes().destroy("page");
+    EXPECT_EQ(toXml(*load(saved).getObjectDesc()), saved);
+}
+
+TEST_F(LayoutTest, TheBinaryFormKeepsAllAndAlsoTheHandlersWithoutAKey) {
+    Shape& page = load(kEveryKey);
+    shape("picture").setEventHandler(ScriptedBehavior::KeyQuadrupleClicked, "h10");
+    const Loom::Ptr<Loom::ObjectDesc> saved = page.getObjectDesc();
+    const std::string bytes = saved->storeAsBytes(); // before the XML form fills the property maps
+    shapes().destroy("page");
+
+    SheetDesc restored;
+    restored.initFromBytes(bytes);
+    EXPECT_EQ(toXml(*shapes().create(restored)->getObjectDesc()), toXml(*saved));
+    EXPECT_EQ(shape("picture").getEventHandler(ScriptedBehavior::KeyQuadrupleClicked), "h10");
+
+    restored.children.front()->typeName = "Buton";
+    EXPECT_THAT([&] { SheetDesc().initFromBytes(restored.storeAsBytes()); },
+                ThrowsMessage<Loom::Exception>(HasSubstr("no shape factory named 'Buton'")));
+}
+
+TEST_F(LayoutTest, DefaultsDifferBetweenADescriptionAndAShapeMadeByName) {
+    const Frame& described = make("Frame", "described");
+    const Frame& named = *shapes().createAs<Frame>("named", "Frame");
+    EXPECT_FALSE(described.getBackgroundEnabled());
+    EXPECT_TRUE(named.getBackgroundEnabled());
+    EXPECT_EQ(described.getPivotAlignment(), eAlignment::None);
+    EXPECT_EQ(named.getPivotAlignment(), eAlignment::TopLeft);
+
+    EXPECT_EQ(make<Sheet>("Sheet", "describedSheet").getInTransitionType(), Sheet::NoTransition);
+    EXPECT_EQ(shapes().createAs<Sheet>("namedSheet", "Sheet")->getInTransitionType(), Sheet::Fade);
+}
+
+TEST_F(LayoutTest, ReadingRestoresTheDefaultsButForASheetsFrameFields) {
+    SheetDesc desc;
+    desc.initFromXmlText(
+        "<Shape name='a'><Properties Depth='1' TabIndex='1' ScaleMode='1' PivotAlignment='5'/></Shape>");
+    desc.initFromXmlText("<Shape/>");
+
+    EXPECT_EQ(desc.name, "a");
+    EXPECT_EQ(desc.typeName, "Sheet");
+    EXPECT_EQ(desc.depth, 100u);
+    EXPECT_EQ(desc.tabIndex, -1);
+    EXPECT_EQ(desc.scaleMode, Sheet::eScaleMode::AutoScale);
+    EXPECT_EQ(desc.pivotAlignment, eAlignment::Center);
+}
+
+TEST_F(LayoutTest, AFaultyLayoutIsReportedAndLeavesNothingBehind) {
+    const struct {
+        std::string xml;
+        const char* message;
+    } cases[] = {
+        {nest("a", nest("b") + "\n<Shape factory='Buton'/>"),
+         ".gui_shape.xml:2: no shape factory named 'Buton'"},
+        {nest("a", "\n\n<Shape name='b'/>"), ".gui_shape.xml:3: <Shape> lacks the attribute 'factory'"},
+        {nest("a", nest("old") + nest("b", nest("a"))),
+         ".gui_shape.xml: A child bears the name of its ancestor 'a'"},
+        {nest("a", nest("old") + nest("b", nest("b"))), "the name of its ancestor 'b'"},
+    };
+    addFrame("old");
+    const auto namesBefore = shapes().getNameList();
+    for (const auto& c : cases) {
+        EXPECT_THAT([&] { load(c.xml); }, ThrowsMessage<Loom::Exception>(HasSubstr(c.message)));
+        EXPECT_EQ(shapes().getNameList(), namesBefore) << c.message;
+    }
+}
+
+TEST_F(LayoutTest, ApplyingADescriptionKeepsAdoptsAndCreatesChildren) {
+    Shape& top = load(nest("top", nest("kept") + nest("omitted") + nest("")));
+    const Loom::WeakRef<Shape> kept = &shape("kept");
+    const Loom::WeakRef<Shape> unnamed = top.getChildShape(2);
+    const Loom::WeakRef<Shape> adopted = &addFrame("adopted");
+
+    FrameDesc desc = describe(nest("top", nest("kept") + nest("adopted") + nest("new")));
+    desc.children[0]->tabIndex = 4;
+    desc.children[1]->tabIndex = 5;
+    top.initFromDescription(desc);
+
+    EXPECT_THAT(childNames(top), ElementsAre("kept", "omitted", "adopted", "new"));
+    EXPECT_FALSE(unnamed);
+    ASSERT_TRUE(kept && adopted);
+    EXPECT_EQ(kept->getTabIndex(), 4);
+    EXPECT_EQ(adopted->getTabIndex(), 5);
+}
+
+TEST_F(LayoutTest, AShapeRestoredFromItsOwnDescriptionGainsNoChildren) {
+    Shape& top = load(nest("top", nest("named") + nest("") + nest("")));
+    auto* part = new Frame("part");
+    part->setInternal(true);
+    top.addChild(part);
+
+    const auto saved = std::static_pointer_cast<ShapeDesc>(top.getObjectDesc());
+    EXPECT_EQ(saved->children.size(), 3u);
+    top.initFromDescription(*saved);
+    top.initFromDescription(*saved);
+    EXPECT_EQ(top.getChildCount(), 4u);
+
+    const Loom::ScopedValue withoutChildren(Shape::IgnoreChildShapesInDesc, true);
+    EXPECT_TRUE(std::static_pointer_cast<ShapeDesc>(top.getObjectDesc())->children.empty());
+    EXPECT_EQ(load(nest("other", nest("child"))).getChildCount(), 0u);
+}
+
+TEST_F(LayoutTest, OfADescriptionOfAnotherClassThePartThatFitsIsTaken) {
+    Sheet& sheet = make<Sheet>("Sheet", "page", "Depth='7' BackgroundEnabled='true' InTransitionType='2'");
+    Loom::ObjectDesc plain;
+    ShapeDesc shapePart;
+    sheet.saveToDescription(plain);
+    sheet.saveToDescription(shapePart);
+    EXPECT_EQ(plain.name, "page");
+    EXPECT_EQ(shapePart.depth, 7u);
+
+    shapePart.depth = 8;
+    sheet.initFromDescription(shapePart);
+    sheet.initFromDescription(plain);
+    EXPECT_EQ(sheet.getDepth(), 8u);
+    EXPECT_TRUE(sheet.getBackgroundEnabled());
+    EXPECT_EQ(sheet.getInTransitionType(), Sheet::Shrink);
+}
+
+TEST_F(LayoutTest, NamesAreMadeUniqueWithinTheTreeAndTheManager) {
+    addFrame("lamp");
+    addFrame("0x12");
+    FrameDesc desc =
+        describe(nest("top", nest("item2") + nest("item2") + nest("lamp") + nest("lamp1") + nest("0x12")));
+
+    desc.makeNamesUnique(&shapes());
+    EXPECT_THAT(childNames(*shapes().create(desc)), ElementsAre("item1", "item2", "lamp2", "lamp1", "0x121"));
+}
+
+} // namespace

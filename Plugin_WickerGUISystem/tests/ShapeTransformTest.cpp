@@ -1,0 +1,152 @@
+#include "support/ShapeTreeTest.h"
+
+using namespace Wicker::GUI;
+using Loom::UVector2;
+using testing::ElementsAre;
+
+namespace {
+
+const Ogre::Radian kQuarterTurn(Ogre::Math::HALF_PI);
+
+using ShapeTransformTest = ShapeTreeTest;
+
+TEST(Matrix2DTest, ShearsThenScalesThenTurnsCounterClockwiseThenMoves) {
+    Matrix2D matrix;
+    matrix.makeTransform({10, 20}, {2, 3}, kQuarterTurn, {0.5f, 0.25f});
+
+    EXPECT_THAT(matrix.transform({0, 1}), IsAt(13, 19));
+    EXPECT_THAT(matrix.transform({4, 0}), IsAt(13, 12));
+    EXPECT_THAT(*matrix.inverseTransform({13, 12}), IsAt(4, 0));
+    EXPECT_FALSE(Matrix2D::ZERO.inverseTransform({1, 1}));
+}
+
+TEST_F(ShapeTransformTest, AChildTakesOnlyWhatItsFlagsNameFromItsParentAndTheRestFromItsSheet) {
+    Frame& parent = addFrame("parent", {100, 100, 300, 200});
+    parent.setScale(2);
+    parent.setAlpha(0.5f);
+    Frame& child = addFrame("child", {}, &parent);
+    child.setPosition(UVector2::relative(0.5f, 0.5f));
+    child.setSize(UVector2::relative(0.1f, 0.1f));
+
+    const struct {
+        unsigned flags;
+        Box box;
+        std::uint32_t argb;
+    } cases[] = {
+        {Shape::InheritAll, {300, 200, 340, 220}, 0x7FFFFFFF},
+        {Shape::InheritSize, {100, 50, 120, 60}, 0xFFFFFFFF},
+        {Shape::InheritTransform, {1380, 1060, 1636, 1252}, 0xFFFFFFFF},
+        {Shape::InheritAlpha, {640, 480, 768, 576}, 0x7FFFFFFF},
+    };
+    for (const auto& c : cases) {
+        child.setInheritFlags(c.flags);
+        const Quad quad = quads().back();
+        EXPECT_EQ(quad.box, c.box) << c.flags;
+        EXPECT_EQ(quad.argb, c.argb) << c.flags;
+    }
+}
+
+TEST_F(ShapeTransformTest, AChangeAtAnyLevelReachesAllThatLiesBelow) {
+    Frame& top = addFrame("top");
+    Frame& middle = addFrame("middle", {0, 0, 50, 50}, &top);
+    Frame& leaf = addFrame("leaf", {0, 0, 10, 10}, &middle);
+    Frame& other = addFrame("other", {500, 500, 600, 600});
+
+    const auto expectLeafAt = [&](float x, float y) {
+        frame();
+        EXPECT_THAT(leaf.getDerivedAbsolutePosition(), IsAt(x, y));
+    };
+    expectLeafAt(0, 0);
+    leaf.move(UVector2::pixels(1, 0));
+    expectLeafAt(1, 0);
+    top.move(UVector2::pixels(100, 0));
+    expectLeafAt(101, 0);
+    middle.rotate(kQuarterTurn);
+    expectLeafAt(100, -1);
+    leaf.move(UVector2::pixels(1, 0)); // marked before it changes its parent
+    other.addChild(&leaf);
+    expectLeafAt(502, 500);
+    other.scale(Ogre::Vector2(1, 1));
+    other.scale(3.0f);
+    expectLeafAt(512, 500);
+}
+
+TEST_F(ShapeTransformTest, SizesAreRightWhoeverAsksForATransformFirst) {
+    Frame& parent = addFrame("parent");
+    Frame& child = addFrame("child", {}, &parent);
+    child.setPosition(UVector2::relative(0.5f, 0));
+    child.setSize(UVector2::relative(0.5f, 1));
+    frame();
+
+    parent.setSize(UVector2::pixels(400, 40));
+    EXPECT_THAT(child.getTransform().getTranslation(), IsAt(200, 0));
+    EXPECT_EQ(quads().back().box, (Box{200, 0, 400, 40}));
+}
+
+TEST_F(ShapeTransformTest, DeeperChildrenAreDrawnFirstAndEqualOnesKeepTheirOrder) {
+    Frame& parent = addFrame("parent");
+    addFrame("a", {}, &parent);
+    addFrame("b", {}, &parent).setDepth(50);
+    addFrame("c", {}, &parent);
+    frame();
+    EXPECT_THAT(childNames(parent), ElementsAre("a", "c", "b"));
+
+    shape("c").setDepth(200);
+    frame();
+    EXPECT_THAT(childNames(parent), ElementsAre("c", "a", "b"));
+}
+
+TEST_F(ShapeTransformTest, AHiddenShapeHidesItsTreeAndTellsOfEachChangeOnce) {
+    Frame& parent = addFrame("parent");
+    Frame& child = addFrame("child", {0, 0, 10, 10}, &parent);
+    watch(parent, {Shape::EventShown, Shape::EventHidden});
+
+    for (const char* visible : {"true", "false", "false"})
+        parent.set("Visible", visible);
+    EXPECT_THAT(takeTrace(), ElementsAre("parent Hidden"));
+    EXPECT_TRUE(child.getVisible());
+    EXPECT_FALSE(child._getVisible());
+    EXPECT_TRUE(quads().empty());
+
+    parent.setVisible(true);
+    child.setVisibilityFlags(0);
+    EXPECT_EQ(quads().size(), 1u);
+}
+
+TEST_F(ShapeTransformTest, EveryPropertyKeepsItsOwnValue) {
+    const std::pair<const char*, const char*> values[] = {
+        {"Depth", "7"},
+        {"TabIndex", "-3"},
+        {"VisibilityFlags", "6"},
+        {"EnabledState", "PassThrough"},
+        {"Position", "0.5,1 0.25,2"},
+        {"Shear", "1 2"},
+        {"Scale", "3 4"},
+        {"Alpha", "0.5"},
+        {"InheritFlags", "Transform|Alpha"},
+        {"ImageSetName", "gui_default"},
+        {"CursorEnteredEventHandler", "a"},
+        {"CursorLeftEventHandler", "b"},
+        {"KeyClickedEventHandler", "c"},
+        {"PivotAlignment", "None"},
+        {"Right", "0,70"},
+        {"Left", "0,10"},
+        {"Bottom", "0,80"},
+        {"Top", "0,20"},
+        {"ImageAnimationCycleType", "PingPong"},
+    };
+    Frame& frame = addFrame("frame");
+    for (const auto& [name, text] : values)
+        frame.set(name, text);
+    for (const auto& [name, text] : values)
+        EXPECT_EQ(frame.get(name), text) << name;
+    EXPECT_EQ(frame.get("Size"), "0,60 0,60");
+
+    Sheet& sheet = *shapes().getRootSheet();
+    sheet.set("InTransitionType", "Fade | SlideBottom");
+    EXPECT_EQ(sheet.getInTransitionType(), Sheet::Fade | Sheet::SlideBottom);
+    EXPECT_TRUE(sheet.hasObjectProperty("Alpha"));
+    EXPECT_FALSE(sheet.hasObjectProperty("Depth"));
+}
+
+} // namespace
