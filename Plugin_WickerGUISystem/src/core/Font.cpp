@@ -8,7 +8,6 @@
 #include "core/Typesetter.h"
 
 #include <array>
-#include <cmath>
 
 namespace Wicker::GUI {
 namespace {
@@ -16,19 +15,29 @@ namespace {
 /// Top left, top right, bottom right, bottom left.
 using Corners = std::array<Ogre::Vector2, 4>;
 
-Corners cornersOf(const Ogre::Vector2& topLeft, const Ogre::Vector2& size) {
+inline Corners cornersOf(Ogre::Vector2 topLeft, Ogre::Vector2 size) {
     const Ogre::Vector2 bottomRight = topLeft + size;
     return {topLeft, {bottomRight.x, topLeft.y}, bottomRight, {topLeft.x, bottomRight.y}};
 }
 
-/// To the nearest pixel, where a glyph is sharp.
-Ogre::Vector2 snap(const Ogre::Vector2& point) {
-    return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
+template <class Function>
+inline Corners moveEach(const Corners& corners, Function&& move) {
+    return {move(corners[0]), move(corners[1]), move(corners[2]), move(corners[3])};
 }
 
-void writeQuad(Vertex* out, const Corners& points, const Corners& uvs, std::uint32_t argb) {
-    for (const int corner : {0, 1, 2, 3, 0, 2})
+/// To the nearest pixel, where a glyph is sharp; halves go up. Several times faster than std::floor.
+inline Ogre::Vector2 snap(Ogre::Vector2 point) {
+    constexpr float kTieBreaker = 1.0f / 512;
+    constexpr float kWithoutFraction = 3 << 22; // a float of this size holds whole numbers only
+    return point + kTieBreaker + kWithoutFraction - kWithoutFraction;
+}
+
+inline void writeQuad(Vertex* out, const Corners& points, const Corners& uvs, std::uint32_t argb) {
+    const auto write = [&](std::size_t corner) {
         *out++ = {points[corner].x, points[corner].y, kVertexDepth, argb, uvs[corner].x, uvs[corner].y};
+    };
+    write(0), write(1), write(2);
+    write(3), write(0), write(2);
 }
 
 /// Makes the quads of one text.
@@ -40,13 +49,12 @@ public:
     void writeGlyph(Vertex* out, const Glyph& glyph, const Ogre::Vector2& pen, std::size_t position) const {
         Corners corners = cornersOf(pen + glyph.offset * mLayout.scale, glyph.size * mLayout.scale);
         std::uint32_t argb = mPaint.argb;
-        applyTextEffects(static_cast<int>(position), corners, argb);
+        if (!mPaint.effects.empty())
+            corners = applyTextEffects(static_cast<int>(position), corners, argb);
+        if (mLayout.vertAlignment != eVerticalAlignment::Top)
+            corners = moveEach(corners, [this](auto corner) { return snap(corner) + Ogre::Vector2(0, mTop); });
+        corners = moveEach(corners, [this](auto corner) { return snap(mPaint.transform.transform(corner)); });
 
-        for (Ogre::Vector2& corner : corners) {
-            if (mLayout.vertAlignment != eVerticalAlignment::Top)
-                corner = snap(corner) + Ogre::Vector2(0, mTop);
-            corner = snap(mPaint.transform.transform(corner));
-        }
         const Corners uvs = cornersOf((glyph.source + kTexelShift) * mTexelSize, glyph.size * mTexelSize);
         writeQuad(out, corners, uvs, argb);
     }
@@ -70,11 +78,12 @@ public:
     }
 
 private:
-    void applyTextEffects(int position, Corners& corners, std::uint32_t& argb) const {
+    Corners applyTextEffects(int position, Corners corners, std::uint32_t& argb) const {
         for (const TextEffect* effect : mPaint.effects)
             if (effect->covers(position))
                 for (Ogre::Vector2& corner : corners)
                     effect->apply(corner, argb);
+        return corners;
     }
 
     float getDropInLine(const EmbeddedImageInfo& info) const {
