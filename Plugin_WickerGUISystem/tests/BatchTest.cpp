@@ -1,5 +1,6 @@
 #include "support/GuiTest.h"
 
+#include "Wicker/GUIRQListener.h"
 #include "Wicker/ImageSetManager.h"
 
 #include <OgreVertexIndexData.h>
@@ -47,6 +48,24 @@ TEST_F(BatchTest, TheVertexBufferHoldsClipSpace) {
     const auto* vertices = static_cast<const Vertex*>(lock.pData);
     EXPECT_EQ((Box{vertices[0].x, vertices[0].y, vertices[5].x, vertices[5].y}), (Box{-1, 1, 0, -1}));
     EXPECT_EQ(vertices[0].z, -1);
+}
+
+TEST_F(BatchTest, ASplitListenerDrawsTheDeepShapesBeforeTheScene) {
+    for (const std::string depth : {"501", "500", "500", "499", "499"})
+        addPlain("Depth='" + depth + "'");
+    GUIRQListener listener(gui(), Ogre::RENDER_QUEUE_OVERLAY, GUIRQListener::DrawAt::QueueEnd,
+                           GUIRQListener::Passes::SplitByDepth);
+    const auto quadCount = [] { return gui().getCurrentVertexCount() / kVerticesPerQuad; };
+    bool flag = false;
+
+    listener.renderQueueStarted(Ogre::RENDER_QUEUE_OVERLAY, "", flag);
+    listener.renderQueueEnded(Ogre::RENDER_QUEUE_OVERLAY, "SHADOWS", flag);
+    listener.renderQueueEnded(Ogre::RENDER_QUEUE_MAIN, "", flag);
+    EXPECT_EQ(quadCount(), 0u);
+    listener.renderQueueEnded(Ogre::RENDER_QUEUE_SKIES_EARLY, "", flag);
+    EXPECT_EQ(quadCount(), 3u);
+    listener.renderQueueEnded(Ogre::RENDER_QUEUE_OVERLAY, "", flag);
+    EXPECT_EQ(quadCount(), 4u);
 }
 
 TEST_F(BatchTest, TheFrameAfterRunningOutOfBatchesWorks) {

@@ -142,6 +142,7 @@ TEST_F(BareGuiTest, TextWidgetsWithoutFontOrSkinDrawWhatTheyCanAndComplainOnce) 
     EXPECT_EQ(quads().size(), 2u); // the backgrounds; a button has none but its pieces
     EXPECT_EQ(LogWatch::takeErrors("No font to draw"), 3);
     EXPECT_EQ(LogWatch::takeErrors("ButtonNormalTopLeft"), 1);
+    EXPECT_EQ(LogWatch::takeErrors("EditBoxCarat"), 1);
 }
 
 } // namespace

@@ -44,6 +44,7 @@ private:
     std::size_t mCaretIndex = 0; // the bytes before the caret
     float mBlinkTimer = kFirstBlinkSeconds;
     bool mActive = false;
+    bool mMissingImageReported = false;
 };
 
 } // namespace Wicker::GUI

@@ -52,7 +52,8 @@ public:
         if (!mPaint.effects.empty())
             corners = applyTextEffects(static_cast<int>(position), corners, argb);
         if (mLayout.vertAlignment != eVerticalAlignment::Top)
-            corners = moveEach(corners, [this](auto corner) { return snap(corner) + Ogre::Vector2(0, mTop); });
+            corners =
+                moveEach(corners, [this](auto corner) { return snap(corner) + Ogre::Vector2(0, mTop); });
         corners = moveEach(corners, [this](auto corner) { return snap(mPaint.transform.transform(corner)); });
 
         const Corners uvs = cornersOf((glyph.source + kTexelShift) * mTexelSize, glyph.size * mTexelSize);

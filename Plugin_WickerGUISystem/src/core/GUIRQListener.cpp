@@ -1,4 +1,4 @@
-#include "core/GUIRQListener.h"
+#include "Wicker/GUIRQListener.h"
 
 #include "Loom/GameStateManager.h"
 #include "Loom/Timer.h"

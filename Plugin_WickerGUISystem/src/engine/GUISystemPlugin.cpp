@@ -11,6 +11,7 @@
 #include "Wicker/EditingGameState.h"
 #include "Wicker/FrameComponent.h"
 #include "Wicker/FrameComponentDesc.h"
+#include "Wicker/GUIRQListener.h"
 #include "Wicker/HiddenObjectGameState.h"
 #include "Wicker/Sheet.h"
 #include "Wicker/SlideShowFrameComponent.h"
@@ -22,7 +23,6 @@
 #include "Wicker/WickerGUIImageElement.h"
 #include "Wicker/WickerGUITextElement.h"
 #include "Wicker/WickerGUIVideoElement.h"
-#include "core/GUIRQListener.h"
 
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>

@@ -1,17 +1,21 @@
 #include "Wicker/TextInputFrame.h"
 
+#include "Loom/Logging.h"
 #include "Wicker/ImageSetManager.h"
 #include "Wicker/TextInputFrameDesc.h"
 #include "core/Font.h"
 #include "core/Utf8.h"
 
+#include <utility>
+
 namespace Wicker::GUI {
 namespace {
 
 constexpr unsigned kBackspace = '\b';
+constexpr const char* kCaretImage = "EditBoxCarat";
 
 const Image* findCaretImage(ImageSet* imageSet) {
-    return imageSet ? imageSet->getImage("EditBoxCarat") : nullptr;
+    return imageSet ? imageSet->getImage(kCaretImage) : nullptr;
 }
 
 } // namespace
@@ -122,6 +126,9 @@ void TextInputFrame::onUpdate(unsigned, float timeStep, const Ogre::Vector2&) {
 void TextInputFrame::queueForRendering(float timeStep, unsigned visibilityMask) {
     TextFrame::queueForRendering(timeStep, visibilityMask);
     placeCaret();
+    if (!mCaret->getBackgroundImage() && !std::exchange(mMissingImageReported, true))
+        Loom::logError("Wicker::GUI::TextInputFrame::queueForRendering",
+                       "TextInputFrame '" + getNameAsString() + "' lacks the image " + kCaretImage);
 }
 
 void TextInputFrame::placeCaret() {

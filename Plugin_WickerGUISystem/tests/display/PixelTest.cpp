@@ -105,7 +105,8 @@ TEST_F(PixelTest, PicturesAtTheirOwnSizeEqualTheirFile) {
     }
 }
 
-TEST_F(PixelTest, ColoursKeepTheirChannelsAndBlendThroughEitherHook) {
+TEST_F(PixelTest, EitherHookDrawsTrueColoursEvenAfterAFrameThatFailed) {
+    writeResource("lost.tai", "a.png lost.png, 0, 2D, 0, 0, 0, 1, 1");
     for (const bool simpleRendering : {false, true}) {
         SCOPED_TRACE(simpleRendering);
         stop();
@@ -113,6 +114,11 @@ TEST_F(PixelTest, ColoursKeepTheirChannelsAndBlendThroughEitherHook) {
         create();
         Loom::RenderTask::setSimpleRenderingEnabled(simpleRendering);
         app().start();
+
+        Frame& lost = make("Frame", "lost", "ImageSetName='lost' BackgroundImageName='a'");
+        frame();
+        EXPECT_EQ(LogWatch::takeErrors("lost.png"), 1);
+        lost.setVisible(false);
 
         fill("red", at(0, 0, 20, 10), "1 0 0 1");
         fill("veil", at(10, 0, 20, 10), "0 0 1 0.5");
@@ -217,6 +223,16 @@ TEST_F(PixelTest, ClicksGoThroughClearTexels) {
         EXPECT_TRUE(coloursMatch(pixel(55, 15), ColourValue::Red));
         shapes().destroyShape(picture);
     }
+}
+
+TEST_F(PixelTest, ATextureWithoutAlphaGetsNoMaskAndCountsAsOpaque) {
+    Ogre::Image solid(Ogre::PF_R8G8B8, 4, 4);
+    std::fill_n(solid.getData(), solid.getSize(), 0);
+    writeImage("solid.png", solid);
+
+    EXPECT_TRUE(ImageSetManager::getInstance().getByName("solid.png")->getAlphaMaskValue(1, 1));
+    EXPECT_EQ(LogWatch::takeErrors("Cannot create alpha mask for texture 'solid.png', wrong pixel format"),
+              1);
 }
 
 TEST_F(PixelTest, APictureComesBackAfterItsTextureWasUnloaded) {
