@@ -6,7 +6,6 @@
 #include "Loom/GameStateManager.h"
 #include "Loom/Logging.h"
 #include "Loom/RenderTask.h"
-#include "Loom/ScopedValue.h"
 #include "Theora/TheoraVideoManager.h"
 #include "Wicker/EditingGameState.h"
 #include "Wicker/FrameComponent.h"
@@ -27,14 +26,26 @@
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 
+#include <tuple>
+
 namespace Wicker::GUI {
 namespace {
 
-/// Gives a variable its present value back in the end.
-template <auto& kVariable>
-struct Restored {
-    Loom::ScopedValue<std::remove_reference_t<decltype(kVariable)>> value{kVariable, kVariable};
+template <auto&... kVariables>
+class InitialValues {
+public:
+    void restore() const { std::tie(kVariables...) = mValues; }
+
+private:
+    std::tuple<std::remove_reference_t<decltype(kVariables)>...> mValues{kVariables...};
 };
+
+/// A game writes these. The library stays loaded, and the next start has to find them as they were at first.
+const InitialValues<Sheet::DefaultNativeResolution, Sheet::DefaultAlignment, Sheet::DefaultPivotAlignment,
+                    Sheet::DefaultScaleMode, Frame::FRAME_MIN_FILTER_DEFAULT,
+                    TextFrame::TEXTFRAME_MIN_FILTER_DEFAULT, FrameComponent::DefaultEventListener,
+                    FrameComponent::AutoResizeToNativeImageSize>
+    kStaticDefaults;
 
 template <class Component, class Desc>
 void registerComponent() {
@@ -55,23 +66,12 @@ void createGameState() {
 
 } // namespace
 
-/// A game writes these. The library may stay loaded, and the next start has to find them as they were.
-struct GUISystemPlugin::StaticDefaults {
-    Restored<Sheet::DefaultNativeResolution> nativeResolution;
-    Restored<Sheet::DefaultAlignment> alignment;
-    Restored<Sheet::DefaultPivotAlignment> pivotAlignment;
-    Restored<Sheet::DefaultScaleMode> scaleMode;
-    Restored<Frame::FRAME_MIN_FILTER_DEFAULT> frameFilter;
-    Restored<TextFrame::TEXTFRAME_MIN_FILTER_DEFAULT> textFilter;
-    Restored<FrameComponent::DefaultEventListener> componentListener;
-    Restored<FrameComponent::AutoResizeToNativeImageSize> componentResizing;
-};
-
-GUISystemPlugin::GUISystemPlugin() : mStaticDefaults(std::make_unique<StaticDefaults>()) {}
+GUISystemPlugin::GUISystemPlugin() = default;
 
 GUISystemPlugin::~GUISystemPlugin() {
     if (auto* windows = Loom::GUIWindowManager::getInstancePtr())
         windows->destroyAll();
+    kStaticDefaults.restore();
 }
 
 const std::string& GUISystemPlugin::getName() const {

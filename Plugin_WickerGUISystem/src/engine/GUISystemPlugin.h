@@ -24,14 +24,11 @@ public:
     void shutdown() override;
 
 private:
-    struct StaticDefaults;
-
     void initGUI();
     bool onCanRenderGUI(const Loom::EventArgs& args);
     bool onWindowSizeChanged(const Loom::EventArgs& args);
     bool onGameStateManagerInitialized(const Loom::EventArgs&);
 
-    std::unique_ptr<StaticDefaults> mStaticDefaults;
     std::unique_ptr<System> mSystem;
 
     // Of these two render hooks, one is used.
