@@ -25,6 +25,9 @@ inline constexpr const char* kGameSheet = "sheet";
 inline constexpr const char* kOpeningLevel = "forest";
 inline constexpr const char* kOpeningScene = "frame_forest_main";
 
+/// Of the message box's and the answers' subscriptions to the keys: before the menu's Escape key.
+inline constexpr int kDialogInputPriority = 10;
+
 namespace GameStateName {
 inline constexpr const char* kPlay = "HiddenObjectGameState";
 inline constexpr const char* kMenu = "MfdMenu";
@@ -40,6 +43,8 @@ namespace SceneFlag {
 inline constexpr unsigned kPlay = 0x01;
 inline constexpr unsigned kMenu = 0x08;
 inline constexpr unsigned kLevelChange = 0x40;
+/// Play, and the engine's conversations and cutscenes.
+inline constexpr unsigned kPlayAndStory = 0x31;
 } // namespace SceneFlag
 
 } // namespace Mfd

@@ -4,6 +4,7 @@
 #include "app/GameConstants.h"
 #include "app/GameStateRegistry.h"
 #include "app/QuestFiles.h"
+#include "screens/GUIMessageBox.h"
 #include "screens/InGameGUI.h"
 #include "screens/Inventory.h"
 

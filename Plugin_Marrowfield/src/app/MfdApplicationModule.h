@@ -6,6 +6,7 @@
 #include "screens/Credits.h"
 #include "screens/HiddenObjectList.h"
 #include "screens/LevelLoadingPresenter.h"
+#include "screens/MultiChoicePresenter.h"
 
 #include "Loom/ApplicationModule.h"
 #include "Loom/Singleton.h"
@@ -21,6 +22,7 @@ namespace Mfd {
 
 class GameStateRegistry;
 class GUIDefaults;
+class GUIMessageBox;
 class InGameGUI;
 class Inventory;
 
@@ -30,6 +32,11 @@ public:
     /// Uses nothing of the GUI but its event names, as that need not be initialised yet.
     explicit MfdApplicationModule(const Loom::ObjectDesc& desc);
     ~MfdApplicationModule() override;
+
+    /// The cast that scripts need. Null for a module of another class.
+    static MfdApplicationModule* toSelfType(Loom::ApplicationModule* module) {
+        return dynamic_cast<MfdApplicationModule*>(module);
+    }
 
     // Start-up and the run
 
@@ -89,6 +96,24 @@ public:
     /// The game clock stands still until the roll ends or Escape is pressed. What follows is up to the
     /// script.
     void showCredits();
+
+    // The message box, conversations and movies
+
+    /// 400 x 200 pixels, in the upper middle of the screen.
+    void showMessageBox(const Loom::ObjectName& textID);
+    /// Position and size are (relative x, pixel x, relative y, pixel y). An open box only takes the new
+    /// values.
+    void showMessageBox(const Loom::ObjectName& textID, const Ogre::Vector4& position,
+                        const Ogre::Vector4& size);
+    void hideMessageBox();
+
+    /// Covers the scene with the opening picture, until the end of the next conversation.
+    void showInitialBackgroundImage();
+
+    /// Over the whole screen, whatever the position and size, until stopMovie. A weak video adapter plays
+    /// "x_low.ogg" for "x.ogg". Throws when the file cannot be played.
+    void playMovie(const std::string& name, const Ogre::Vector4& position, const Ogre::Vector4& size);
+    void stopMovie(const std::string& name);
 
     // Saved games, of the active profile. Saving and loading are refused while the menu is up.
 
@@ -179,6 +204,7 @@ private:
 
     // Start-up, in its order
     void checkVideoAdapter();
+    void setUpChoicePresenter();
     void createLevels();
     void createConversationsAndCutscenes();
     void createPlayer();
@@ -188,6 +214,7 @@ private:
     void startPlaying();
     void createConversationCameras();
     void createInventoryAndHud();
+    void openScriptPackage();
     void listenToTheGame();
 
     Loom::ObjectName findStartingLevel() const;
@@ -232,6 +259,8 @@ private:
     std::unique_ptr<Inventory> mInventory;
     std::unique_ptr<InGameGUI> mHud;
     LevelLoadingPresenter mLoadingPresenter;
+    MultiChoicePresenter mChoicePresenter;
+    std::unique_ptr<GUIMessageBox> mMessageBox;
     Credits mCredits;
     Loom::ConnectionPtr mCreditsConnection; // null unless they are rolling
     std::unique_ptr<GameStateRegistry> mGameStates;

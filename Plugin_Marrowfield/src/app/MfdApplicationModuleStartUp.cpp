@@ -6,10 +6,12 @@
 #include "app/LevelsDesc.h"
 #include "app/QuestFiles.h"
 #include "app/VideoAdapter.h"
+#include "screens/GUIMessageBox.h"
 #include "screens/InGameGUI.h"
 #include "screens/Inventory.h"
 #include "screens/MenuGUIGameState.h"
 #include "screens/PlayGameStates.h"
+#include "screens/SplashScreens.h"
 
 #include "Loom/Application.h"
 #include "Loom/ConversationManager.h"
@@ -28,6 +30,9 @@
 
 #include <OgreSceneManager.h>
 #include <OgreTextureManager.h>
+
+/// Generated from ScriptingHelper.pkg.
+int tolua_ScriptingHelper_open(lua_State* state);
 
 namespace Mfd {
 
@@ -129,12 +134,16 @@ bool MfdApplicationModule::initPostRenderWindow() {
     configureEngine(getApplication());
     configureGUI(getApplication().getWindowSize());
     checkVideoAdapter();
+    setUpChoicePresenter();
 
     createLevels();
     createConversationsAndCutscenes();
     createPlayer();
     createGameStates();
     createImageSets();
+    if (showsSplashScreens())
+        showSplashScreens();
+    mMessageBox = std::make_unique<GUIMessageBox>();
     enterStartingLevel();
 
     createMissingStringsLog(getApplication().getUserDirectory());
@@ -147,6 +156,7 @@ bool MfdApplicationModule::initPostRenderWindow() {
     createConversationCameras();
     createBuildStamp(kSource);
     createInventoryAndHud();
+    openScriptPackage();
     mMinigameSkip.createWidgets();
     listenToTheGame();
     return true;
@@ -261,6 +271,15 @@ void MfdApplicationModule::createInventoryAndHud() {
     if (startsAtMenu())
         mHud->setVisible(false);
     installCurrentHiddenObjectList();
+}
+
+void MfdApplicationModule::openScriptPackage() {
+    Loom::ScriptInterpreter* scripts = getApplication().getScriptInterpreter();
+    if (!scripts)
+        return;
+    tolua_ScriptingHelper_open(scripts->getLuaState());
+    scripts->executeString("MfdApp=Mfd.MfdApplicationModule:toSelfType(App:getApplicationModule())");
+    scripts->executeString("Inventory=Mfd.Inventory:getInstancePtr()");
 }
 
 void MfdApplicationModule::listenToTheGame() {

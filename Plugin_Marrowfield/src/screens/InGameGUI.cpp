@@ -1,5 +1,6 @@
 #include "screens/InGameGUI.h"
 
+#include "app/GameConstants.h"
 #include "app/MfdApplicationModule.h"
 #include "screens/Inventory.h"
 
@@ -16,9 +17,6 @@ using Wicker::GUI::ShapeManager;
 using Wicker::GUI::TextFrame;
 
 namespace {
-
-/// Play, and the engine's conversations and cutscenes.
-constexpr unsigned kVisibilityFlags = 0x31;
 
 /// For a handler that needs nothing of the event.
 Loom::ConnectionPtr subscribe(Loom::Object& sender, const Loom::ObjectName& event, InGameGUI* hud,
@@ -59,7 +57,7 @@ void InGameGUI::create() {
 
     findShapes();
     if (mMenuFrame) {
-        mMenuFrame->setVisibilityFlags(kVisibilityFlags);
+        mMenuFrame->setVisibilityFlags(SceneFlag::kPlayAndStory);
         mMenuFrame->setMoveToFrontOnActivate(false);
     }
     subscribeToShapes();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Loom/Object.h"
+
+#include <string>
+
+namespace Loom {
+struct ConversationPictures;
+}
+
+namespace Mfd {
+
+/// The pictures behind a conversation: a background and, on either side, a figure or a portrait. Its shapes
+/// are loaded on first use, and a picture's texture is unloaded when it is shown no more.
+class ConversationScreen {
+public:
+    void fadeIn();
+    /// The pictures go when the fade is over.
+    void fadeOut();
+
+    /// A name may lack its ".png". An empty one leaves a figure or the background as it is; "0x0" is no
+    /// speaker or, as the background, a veil.
+    void showPictures(const Loom::ConversationPictures& pictures);
+    /// At once, so that the next fadeIn() has nothing to do.
+    void showInitialBackground(const std::string& picture);
+
+private:
+    bool releasePictures(const Loom::EventArgs&);
+
+    bool mSkipFadeIn = false;
+    Loom::ConnectionPtr mFadeOutConnection;
+};
+
+} // namespace Mfd
