@@ -103,7 +103,7 @@ void configureGUI(const Loom::Rect2D& windowSize) {
     auto& shapes = Wicker::GUI::ShapeManager::getInstance();
     shapes.setBorderFramesVisible(true);
 
-    // The scenes shrink to fit a small window, but never grow.
+    // In a window that opens larger than they are, the scenes keep their size.
     Sheet::DefaultScaleMode = Sheet::eScaleMode::None;
     Sheet* sheet = shapes.getSheetByName(kGameSheet);
     if (sheet && windowSize.width > kDesignResolution.width && windowSize.height > kDesignResolution.height)
@@ -212,7 +212,9 @@ Loom::ObjectName MfdApplicationModule::findStartingLevel() const {
     const auto& levels = Loom::LevelManager::getInstance();
     if (levels.has(name))
         return name;
-    return levels.getFirstLevel() ? levels.getFirstLevel()->getName() : Loom::ObjectName::EMPTY;
+    if (!levels.getFirstLevel())
+        throw Loom::Exception("The level list names no level to start in");
+    return levels.getFirstLevel()->getName();
 }
 
 void MfdApplicationModule::createConversationsAndCutscenes() {

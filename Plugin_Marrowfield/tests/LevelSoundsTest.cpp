@@ -1,0 +1,68 @@
+#include "GameTest.h"
+
+#include "Loom/LevelManager.h"
+#include "Loom/SoundManagerOAL.h"
+
+namespace {
+
+class LevelSoundsTest : public GameTest {
+protected:
+    static Loom::SoundManagerOAL& sounds() { return Loom::SoundManagerOAL::getInstance(); }
+    static std::string playing() {
+        return sounds().getCurrentMusic().toString() + "/" + sounds().getCurrentAmbient().toString();
+    }
+};
+
+TEST_F(LevelSoundsTest, LevelsAndRoomsHaveSoundsOfTheirOwn) {
+    replaceGameFile("media/levels.xml",
+                    R"(<L><Level name="forest"/><Level name="car"/><Level name="attic"/></L>)");
+    gameFolder.write("media-src/levels/attic/descriptions/attic.objects.level.xml", "<Level/>");
+    startInPlay();
+    EXPECT_EQ(playing(), "atmosfear_10_fiction_loop/atmo_forest");
+
+    shape("frame_room").setVisible(true);
+    EXPECT_EQ(playing(), "atmosfear_10_fiction_loop/atmo_room");
+    changeLevel("car");
+    EXPECT_EQ(playing(), "/atmo_car");
+    changeLevel("attic");
+    EXPECT_EQ(playing(), "/atmo_car") << "a level without an ambience leaves it alone";
+    changeLevel("forest");
+    EXPECT_EQ(playing(), "atmosfear_10_fiction_loop/atmo_room");
+    shape("frame_room").setVisible(false);
+    EXPECT_EQ(playing(), "atmosfear_10_fiction_loop/atmo_forest");
+}
+
+TEST_F(LevelSoundsTest, AScriptsChoiceStaysWithItsLevel) {
+    startInPlay();
+    game().setMusicForLevel("car", "waltz");
+    game().setCurrentAmbient("rain");
+    game().stopCurrentMusic();
+    step(0.1f);
+    EXPECT_EQ(playing(), "/rain");
+
+    changeLevel("car");
+    game().stopCurrentAmbient();
+    changeLevel("forest");
+    EXPECT_EQ(playing(), "/rain");
+    changeLevel("car");
+    EXPECT_EQ(playing(), "waltz/");
+}
+
+TEST_F(LevelSoundsTest, WhatHasEndedStartsAgain) {
+    startInPlay();
+    game().setCurrentMusic("");
+    sounds().stopAmbient();
+    EXPECT_EQ(playing(), "/");
+    frame();
+    EXPECT_EQ(playing(), "atmosfear_10_fiction_loop/atmo_forest");
+}
+
+TEST_F(LevelSoundsTest, NothingChangesWhileNoLevelIsLoaded) {
+    startInPlay();
+    level().unload();
+    game().setCurrentMusic("waltz");
+    game().setCurrentAmbient("rain");
+    EXPECT_EQ(playing(), "atmosfear_10_fiction_loop/atmo_forest");
+}
+
+} // namespace
