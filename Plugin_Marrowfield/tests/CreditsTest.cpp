@@ -71,7 +71,9 @@ TEST_F(CreditsTest, TheClosingRollStopsTheGameClockUntilItsEndOrEscape) {
 TEST_F(CreditsTest, QuittingEndsTheClosingRoll) {
     startInPlay();
     game().showCredits();
+    step(2);
     game().quitToMainMenu();
+    EXPECT_EQ(shape("sheet").getAlpha(), 1) << "the loading screen could not be seen";
     step(2);
 
     escape();

@@ -33,8 +33,11 @@ protected:
                               window("load_text")->isVisible(), isGameClockRunning(),
                               picture.getDerivedAbsolutePosition(), picture.getSize().asAbsolute({0, 0})});
         };
-        const Loom::ConnectionPtr connection = Loom::TaskManager::getInstance().getByName("RenderTask")->connect(
-            Loom::Task::EventUpdated, Loom::createEventHandler(record), 0, Loom::Lifetime::Connection);
+        const Loom::ConnectionPtr connection =
+            Loom::TaskManager::getInstance()
+                .getByName("RenderTask")
+                ->connect(Loom::Task::EventUpdated, Loom::createEventHandler(record), 0,
+                          Loom::Lifetime::Connection);
         Loom::LevelManager::getInstance().setMainLevelName("car");
         return frames;
     }
@@ -49,7 +52,7 @@ TEST_F(LoadingScreenTest, ThePlateAndThePictureFadeInAndOutInTurn) {
         float seconds, plate, picture;
         bool text;
     } moments[] = {
-        {0.2f, 0.5f, 0, true},  {0.4f, 1, 0, true},      {0.65f, 1, 0.5f, true}, {0.96f, 1, 1, true},
+        {0.2f, 0.5f, 0, true},   {0.4f, 1, 0, true},      {0.65f, 1, 0.5f, true}, {0.96f, 1, 1, true},
         {1.29f, 1, 0.5f, false}, {1.64f, 0.5f, 0, false}, {2, 0, 0, false},
     };
     for (const auto& moment : moments) {

@@ -4,7 +4,6 @@
 #include "Loom/SoundManagerOAL.h"
 #include "Loom/TaskManager.h"
 
-
 #include <algorithm>
 
 using Loom::KeyCode;
@@ -184,15 +183,15 @@ TEST_F(MenuFlowTest, TheInGameMenuPutsTheGameAsideAndGivesItBack) {
 TEST_F(MenuFlowTest, TheMenuDoesNotOpenAgainAtOnce) {
     startInPlay();
     key(KeyCode::Escape);
-    step(0.3f);
+    step(0.6f);
     key(KeyCode::Escape);
-    step(0.5f);
+    step(0.4f);
     ASSERT_EQ(stateStack(), kPlaying);
     std::filesystem::remove(userFolder.path() / "saves/autosave_0.sav");
 
     EXPECT_FALSE(game().openInGameMenu());
     EXPECT_EQ(autosave(), "");
-    step(1.3f);
+    step(1.1f);
     key(KeyCode::Return);
     EXPECT_EQ(stateStack(), kPlaying);
     key(KeyCode::Escape);
@@ -215,9 +214,12 @@ TEST_F(MenuFlowTest, TheMenuNeitherOpensNorSavesOverAStateThatWillPopItself) {
 }
 
 TEST_F(MenuFlowTest, AContinueThatFailsBringsTheStartMenuBackAndLeavesTheSave) {
-    leaveAutosave();
-    const std::string damaged = autosave().substr(0, autosave().size() - 20);
-    userFolder.write("saves/autosave_0.sav", damaged);
+    startInPlay();
+    changeLevel("car");
+    openInGameMenu();
+    stop();
+    const std::string saved = autosave();
+    replaceGameFile("media/levels.xml", R"(<Levels> <Level name="forest"/> </Levels>)");
 
     openStartMenu();
     choose("start_continue");
@@ -227,7 +229,7 @@ TEST_F(MenuFlowTest, AContinueThatFailsBringsTheStartMenuBackAndLeavesTheSave) {
     EXPECT_FALSE(game().isGameInProgress());
 
     openInGameMenu();
-    EXPECT_EQ(autosave(), damaged);
+    EXPECT_EQ(autosave(), saved);
     choose("start_options");
     EXPECT_EQ(rootSheet(), "sheet_menu_options");
 }
@@ -242,8 +244,12 @@ TEST_F(MenuFlowTest, QuittingLeavesNothingForTheNextGame) {
 
         openInGameMenu();
         choose("ingame_exit");
+        const int arrivals = LogWatch::count("Root sheet changed to 'sheet_menu_start'");
         choose("quit_confirmation_yes");
         settle();
+        EXPECT_EQ(LogWatch::count("Root sheet changed to 'sheet_menu_start'") - arrivals, 2)
+            << "once before the loading screen and once after it, or the menu flashes";
+        EXPECT_FALSE(shape("menu_frame").getVisible());
         EXPECT_FALSE(game().isGameInProgress());
         EXPECT_EQ(level().getName(), "forest");
         EXPECT_FALSE(shape("frame_forest_main").getVisible());

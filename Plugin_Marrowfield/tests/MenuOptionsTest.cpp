@@ -102,12 +102,20 @@ TEST_F(MenuOptionsTest, TheRowAndTheCheckBoxEachToggleOnce) {
     }
 }
 
-TEST_F(MenuOptionsTest, TheResolutionRowWalksDownTheListAndNamesTheAspect) {
-    openOptions("window_size = 1360x768\n");
-    EXPECT_EQ(textOf("option_resolution_value1"), "1360x768");
+TEST_F(MenuOptionsTest, ACommonAspectRatioIsNamed) {
+    openStartMenu();
+    for (const std::string shown : {"1920x1080 (16:9)", "1366x768 (16:9)", "1360x768", "1680x1050 (16:10)",
+                                    "1024x768 (4:3)", "1280x1024 (5:4)"}) {
+        app().getSettingsManager().set("window_size", shown.substr(0, shown.find(' ')), Loom::Apply::Later);
+        choose("start_options");
+        EXPECT_EQ(textOf("option_resolution_value1"), shown);
+        escape();
+    }
+}
 
-    for (const char* shown : {"800x600 (4:3)", "1920x1080 (16:9)", "1680x1050 (16:10)", "1600x900 (16:9)",
-                              "1440x900 (16:10)", "1366x768 (16:9)", "1280x1024 (5:4)"}) {
+TEST_F(MenuOptionsTest, TheResolutionRowWalksDownTheListFromASizeThatIsNotInIt) {
+    openOptions("window_size = 1000x700\n");
+    for (const char* shown : {"800x600 (4:3)", "1280x960 (4:3)", "1280x800 (16:10)"}) {
         clickOn("option_resolution1");
         EXPECT_EQ(textOf("option_resolution_value1"), shown);
     }
@@ -115,7 +123,7 @@ TEST_F(MenuOptionsTest, TheResolutionRowWalksDownTheListAndNamesTheAspect) {
 
 TEST_F(MenuOptionsTest, ANewResolutionWaitsForTheNextStart) {
     openOptions();
-    dragThumb("sl_option_resolution", 0.15f);
+    dragThumb("sl_option_resolution", 0.3f);
     EXPECT_EQ(textOf("option_resolution_value1"), "1024x768 (4:3)");
 
     choose("button_save_options1");

@@ -64,12 +64,15 @@ bool MfdApplicationModule::startNewGame() {
 
 void MfdApplicationModule::quitToMainMenu() {
     mHud->onMainLevelAboutToChange();
+    mHud->setVisible(false);
     mCreditsConnection = nullptr;
 
     // The level's frames are created under the root sheet, which may be a menu's now.
     auto& shapes = ShapeManager::getInstance();
     const Loom::WeakRef rootSheet(shapes.getRootSheet());
-    shapes.setRootSheet(shapes.getSheetByName(kGameSheet));
+    Wicker::GUI::Sheet* gameSheet = shapes.getSheetByName(kGameSheet);
+    shapes.setRootSheet(gameSheet);
+    gameSheet->setAlpha(1); // it faded out for the other sheet, and it holds the loading screen
 
     clearSaveGameInfo();
     mGameInProgress = false;
@@ -82,16 +85,19 @@ void MfdApplicationModule::quitToMainMenu() {
     // Before a menu under the loading screen comes back, as that remembers the cursor for the next game.
     setSecondCursorVisible(false);
     mLoadingPresenter.onLoadingFinished();
-    shapes.setRootSheet(rootSheet);
 
     // Again, as the level that was left has kept its state.
     clearSaveGameInfo();
     resetGameProgress();
 
     mMenuReopenCountdown = kMenuReopenSeconds;
+
+    // A menu that has come back from under the loading screen is already on its way to the start sheet.
     auto& states = Loom::GameStateManager::getInstance();
-    if (states.getTopGameStateName() != GameStateName::kMenu)
+    if (states.getTopGameStateName() != GameStateName::kMenu) {
+        shapes.setRootSheet(rootSheet);
         states.pushGameStateName(GameStateName::kMenu);
+    }
 }
 
 void MfdApplicationModule::hideOpeningScene() {
