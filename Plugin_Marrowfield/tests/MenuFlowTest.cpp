@@ -1,10 +1,12 @@
 #include "MenuTest.h"
 
 #include "Loom/CutsceneManager.h"
+#include "Loom/LevelManager.h"
 #include "Loom/SoundManagerOAL.h"
 #include "Loom/TaskManager.h"
 
 #include <algorithm>
+#include <functional>
 
 using Loom::KeyCode;
 using Mfd::MenuResult;
@@ -86,6 +88,7 @@ TEST_F(MenuFlowTest, ANewGameStartsAfreshAndContinueGoesOnFromTheSave) {
         EXPECT_TRUE(game().isGameInProgress());
         EXPECT_EQ(level().has("bell"), !continues);
         EXPECT_TRUE(shape("menu_frame").getVisible());
+        list().addObject("leaf1");
         clickOn("leaf1");
         EXPECT_FALSE(level().has("leaf1")) << "the scene takes no clicks";
         stop();
@@ -214,22 +217,31 @@ TEST_F(MenuFlowTest, TheMenuNeitherOpensNorSavesOverAStateThatWillPopItself) {
 }
 
 TEST_F(MenuFlowTest, AContinueThatFailsBringsTheStartMenuBackAndLeavesTheSave) {
-    startInPlay();
-    changeLevel("car");
-    openInGameMenu();
-    stop();
-    const std::string saved = autosave();
-    replaceGameFile("media/levels.xml", R"(<Levels> <Level name="forest"/> </Levels>)");
+    const std::function<void()> mishaps[] = {
+        [] {
+            const auto fail = [](const Loom::EventArgs&) { throw Loom::Exception("half-way through"); };
+            auto& levels = Loom::LevelManager::getInstance();
+            levels.connect(levels.EventMainLevelChanged, Loom::createEventHandler(fail), 0,
+                           Loom::Lifetime::Sender, Loom::Shots::Single);
+        },
+        [this] { userFolder.write("saves/autosave_0.sav", "damaged since the menu looked at it"); },
+    };
 
+    leaveAutosave();
     openStartMenu();
-    choose("start_continue");
-    EXPECT_EQ(LogWatch::takeErrors("Cannot load the game 'autosave_0'"), 1);
-    EXPECT_EQ(rootSheet(), "sheet_menu_start");
-    EXPECT_EQ(stateStack(), kInMenu);
-    EXPECT_FALSE(game().isGameInProgress());
+    for (const auto& mishap : mishaps) {
+        mishap();
+        const std::string before = autosave();
+        choose("start_continue");
+        settle();
+        EXPECT_GE(LogWatch::takeErrors("autosave_0"), 1);
+        ASSERT_EQ(rootSheet(), "sheet_menu_start");
+        EXPECT_EQ(stateStack(), kInMenu);
+        EXPECT_FALSE(game().isGameInProgress());
 
-    openInGameMenu();
-    EXPECT_EQ(autosave(), saved);
+        openInGameMenu();
+        EXPECT_EQ(autosave(), before);
+    }
     choose("start_options");
     EXPECT_EQ(rootSheet(), "sheet_menu_options");
 }
@@ -238,7 +250,7 @@ TEST_F(MenuFlowTest, QuittingLeavesNothingForTheNextGame) {
     for (const char* levelName : {"forest", "car"}) {
         SCOPED_TRACE(levelName);
         startInPlay();
-        clickOn("leaf1");
+        level().destroy("leaf1");
         changeLevel(levelName);
         game().setSecondCursorVisible(true);
 

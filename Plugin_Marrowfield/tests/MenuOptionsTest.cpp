@@ -137,6 +137,15 @@ TEST_F(MenuOptionsTest, ANewResolutionWaitsForTheNextStart) {
     EXPECT_EQ(app().getWindowSize(), (Loom::Rect2D{1024, 768}));
 }
 
+TEST_F(MenuOptionsTest, WithOneResolutionTheSliderStaysPut) {
+    options.headlessDesktopSize = {800, 600};
+    openOptions();
+    dragThumb("sl_option_resolution", 0.6f);
+    EXPECT_EQ(shape<Slider>("sl_option_resolution").getSliderPosition(), 0);
+    escape();
+    EXPECT_EQ(rootSheet(), "sheet_menu_start");
+}
+
 TEST_F(MenuOptionsTest, OnlyTheWindowModeRowRaisesTheRestartNotice) {
     startInPlay();
     openInGameMenu();
