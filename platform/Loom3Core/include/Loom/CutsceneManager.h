@@ -21,7 +21,6 @@ public:
 
     /// Creates the game state, so the GameStateManager must exist.
     CutsceneManager();
-    ~CutsceneManager() override;
 
     /// From the default resource group: the one binary file, or every XML file. A damaged file is logged
     /// and left out.

@@ -31,10 +31,7 @@ ConversationManager::ConversationManager() {
     GameStateManager::getInstance().add(kGameStateName, new ConversationGameState);
 }
 
-ConversationManager::~ConversationManager() {
-    mPresenter.reset();
-    GameStateManager::getInstance().destroy(kGameStateName);
-}
+ConversationManager::~ConversationManager() = default;
 
 void ConversationManager::createAll(bool fromBinaryFile) {
     for (ConversationDesc& desc : DescFiles::readAll<ConversationManager, ConversationDesc>(fromBinaryFile))

@@ -40,10 +40,6 @@ CutsceneManager::CutsceneManager() {
     GameStateManager::getInstance().add(kGameStateName, new CutsceneGameState);
 }
 
-CutsceneManager::~CutsceneManager() {
-    GameStateManager::getInstance().destroy(kGameStateName);
-}
-
 void CutsceneManager::createAll(bool fromBinaryFile) {
     for (CutsceneDesc& desc : DescFiles::readAll<CutsceneManager, CutsceneDesc>(fromBinaryFile))
         create(desc);
