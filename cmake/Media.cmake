@@ -44,7 +44,7 @@ function(_add_media_rule from to result)
     set(tools "${PROJECT_SOURCE_DIR}/tools/media")
     set(work "${PROJECT_BINARY_DIR}/media-work/${name}")
     set(encode ffmpeg -nostdin -v error -y)
-    set(vorbis -c:a libvorbis -q:a 4 "${output}")
+    set(vorbis -c:a libvorbis -q:a 4 -fflags +bitexact "${output}") # without the flag, a random stream number
 
     if(from MATCHES "\\.(png\\.svg|dds\\.svg|ogg\\.movie)$")
         set(rule COMMAND "${LUA_PROGRAM}" "${tools}/render.lua" "${from}" "${output}" "${work}"

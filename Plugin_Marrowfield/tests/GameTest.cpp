@@ -32,6 +32,9 @@ GameTest::GameTest() {
     linkRealMedia(options.gameDirectory, gameFolder.path());
     for (const std::string sound : kSounds)
         fs::create_symlink("music_menu.ogg", gameFolder.path() / "media/shared" / (sound + ".ogg"));
+    // The picture that a story opens with is the story's own.
+    fs::create_symlink("interface/dialog_layer.png",
+                       gameFolder.path() / "media/shared/textures/intro_cut_1.png");
 
     options.gameDirectory = gameFolder.path();
     options.plugins = {"Plugin_ZoneTreeSceneManager", "Plugin_WickerGUISystem", "Plugin_Marrowfield"};

@@ -68,6 +68,7 @@ return function(path, output, work)
     end
     graph = graph .. ("[film]fade=in:d=%f,fade=out:d=%f:st=%f"):format(recipe.fade, recipe.fade, fadeStart)
 
-    append("-filter_complex", graph, "-pix_fmt", "yuv420p", "-c:v", "libtheora", "-q:v", 8, "-f", "ogg", output)
+    append("-filter_complex", graph, "-pix_fmt", "yuv420p", "-c:v", "libtheora", "-q:v", 8)
+    append("-fflags", "+bitexact", "-f", "ogg", output)
     svg.run(command)
 end
