@@ -1,5 +1,7 @@
 #include "TextTest.h"
 
+#include "core/Font.h"
+
 using namespace Wicker::GUI;
 
 namespace {
@@ -43,6 +45,34 @@ TEST_F(TextLayoutTest, PlacesEachGlyph) {
         label.setText(c.text);
         EXPECT_EQ(drawnGlyphs(), c.drawn) << c.properties << " " << c.text;
         shapes().destroyShape(label);
+    }
+}
+
+TEST_F(TextLayoutTest, AFontReadsTextsInItsEncodingUpToAZero) {
+    using namespace std::string_literals;
+    const auto utf16 = [](std::u16string_view units) {
+        std::string bytes;
+        for (const char16_t unit : units)
+            bytes += {static_cast<char>(unit), static_cast<char>(unit >> 8)};
+        return bytes;
+    };
+    const struct {
+        TextEncoding encoding;
+        std::string text;
+        const char* drawn;
+    } cases[] = {
+        {TextEncoding::Utf8, "a\0b"s, "a@0,0"},
+        {TextEncoding::SingleBytes, "\xE9\xC3\xA9z", "E@0,0 ?@10,0 ?@15,0 z@20,0"},
+        {TextEncoding::Utf16, utf16(u"av €\né\0b"s), "a@0,0 v@7,0 $@27,0 E@0,20"},
+        // U+010A holds the byte of a line feed; then a surrogate pair, each half alone, and an odd byte
+        {TextEncoding::Utf16, utf16(u"\u010A\U0001F600z\xDC00\xD800z\xD800") + "z",
+         "?@0,0 ?@5,0 z@10,0 ?@20,0 ?@25,0 z@30,0 ?@40,0"},
+    };
+    TextFrame& label = makeLabel();
+    for (const auto& c : cases) {
+        label.getFont()->setEncoding(c.encoding);
+        label.setText(c.text);
+        EXPECT_EQ(drawnGlyphs(), c.drawn);
     }
 }
 

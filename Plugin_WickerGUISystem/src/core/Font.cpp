@@ -125,7 +125,8 @@ unsigned Font::renderText(const TextLayout& layout, const TextPaint& paint, Vert
         writer.writeImage(imageQuads + index * kVerticesPerQuad, layout.images[index], {x, y});
     };
 
-    for (std::size_t begin = 0; begin < layout.text.size(); y += typesetter.getLineAdvance()) {
+    for (std::size_t begin = 0; begin < typesetter.getText().getTextLength();
+         y += typesetter.getLineAdvance()) {
         Typesetter::Line line = typesetter.breakLine(begin);
         line.x += paint.origin.x;
         typesetter.walk(line, onGlyph, onImage);
@@ -136,14 +137,15 @@ unsigned Font::renderText(const TextLayout& layout, const TextPaint& paint, Vert
 
 Ogre::Vector2 Font::measureText(const TextLayout& layout, std::size_t caretIndex) const {
     const Typesetter typesetter(*this, layout);
-    caretIndex = std::min(caretIndex, layout.text.size());
+    const EncodedText& text = typesetter.getText();
+    caretIndex = std::min(caretIndex - caretIndex % text.getUnitLength(), text.getTextLength());
 
     float y = typesetter.getTop();
     Typesetter::Line line = typesetter.breakLine(0);
     for (; line.next < caretIndex; y += typesetter.getLineAdvance())
         line = typesetter.breakLine(line.next);
 
-    if (layout.text.substr(0, caretIndex).ends_with('\n'))
+    if (caretIndex > 0 && text.holdsAt(caretIndex - text.getUnitLength(), '\n'))
         return {0, y + typesetter.getLineAdvance()};
     line.end = std::min(line.end, caretIndex);
     return {typesetter.advanceTextRun(line), y};

@@ -3,6 +3,7 @@
 #include "Loom/ObjectName.h"
 #include "Wicker/MaterialData.h"
 #include "Wicker/TextMarkup.h"
+#include "core/EncodedText.h"
 
 #include <OgreVector.h>
 
@@ -55,7 +56,7 @@ struct TextPaint {
     std::span<const TextEffect* const> effects;
 };
 
-/// A bitmap font with one page. Texts are UTF-8 and wrap at blanks.
+/// A bitmap font with one page. Texts wrap at blanks.
 class Font {
 public:
     /// Reads a ".fnt" resource in the text form. The page's texture is not loaded yet.
@@ -66,6 +67,10 @@ public:
     MaterialData* getMaterialData() { return &mPage; }
     const Ogre::Vector2& getPageSize() const { return mPageSize; }
     float getLineHeight() const { return mLineHeight; }
+
+    /// How it reads texts. The GUI leaves it at UTF-8, which mark-up and typing presume.
+    void setEncoding(TextEncoding encoding) { mEncoding = encoding; }
+    TextEncoding getEncoding() const { return mEncoding; }
 
     /// The default glyph for a character that the font lacks.
     const Glyph& getGlyph(char32_t character) const { return mGlyphs[getGlyphIndex(character)]; }
@@ -90,6 +95,7 @@ private:
     MaterialData mPage;
     Ogre::Vector2 mPageSize{1, 1};
     float mLineHeight = 0;
+    TextEncoding mEncoding = TextEncoding::Utf8;
     std::vector<Glyph> mGlyphs = {Glyph()};
     std::vector<std::uint32_t> mGlyphIndices; // by character
 };

@@ -116,7 +116,8 @@ void FontLoader::addKerningPair(const Line& line) {
     std::vector<std::int16_t>& kerning = mFont.mGlyphs[first].kerning;
     if (second >= kerning.size())
         kerning.resize(second + 1);
-    kerning[second] = static_cast<std::int16_t>(line.getNumber("amount"));
+    if (kerning[second] == 0) // of two equal pairs the first holds
+        kerning[second] = static_cast<std::int16_t>(line.getNumber("amount"));
 }
 
 } // namespace Wicker::GUI

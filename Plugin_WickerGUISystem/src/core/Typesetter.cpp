@@ -8,11 +8,12 @@
 namespace Wicker::GUI {
 
 Typesetter::Typesetter(const Font& font, const TextLayout& layout)
-    : mFont(font), mLayout(layout), mCharSpacing(static_cast<float>(layout.charSpacing)),
+    : mFont(font), mLayout(layout), mText(layout.text, font.getEncoding()),
+      mCharSpacing(static_cast<float>(layout.charSpacing)),
       mLineAdvance((static_cast<float>(layout.lineSpacing) + font.getLineHeight()) * layout.scale) {}
 
 Typesetter::Line Typesetter::breakLine(std::size_t begin) const {
-    const std::string_view text = mLayout.text;
+    const std::size_t length = mText.getTextLength();
     const float spaceWidth = getAdvance(mFont.getGlyph(' '));
 
     Line line{begin, begin, begin};
@@ -30,8 +31,8 @@ Typesetter::Line Typesetter::breakLine(std::size_t begin) const {
         wordCount = newCount;
         width = newWidth;
         line.end = wordEnd;
-        line.next = std::min(wordEnd + 1, text.size());
-    } while (line.end < text.size() && text[line.end] != '\n');
+        line.next = std::min(wordEnd + mText.getUnitLength(), length);
+    } while (line.end < length && !mText.holdsAt(line.end, '\n'));
 
     align(line, width);
     if (mLayout.horzAlignment == eHorizontalAlignment::Justify && isFull && wordCount > 1)
@@ -52,7 +53,7 @@ float Typesetter::getTop() const {
         return 0;
 
     float height = 0;
-    for (std::size_t begin = 0; begin < mLayout.text.size(); begin = breakLine(begin).next)
+    for (std::size_t begin = 0; begin < mText.getTextLength(); begin = breakLine(begin).next)
         height = std::trunc(height + mLineAdvance);
 
     const float room = mLayout.boxSize.y - height;
@@ -70,14 +71,16 @@ float Typesetter::getTextWidth(std::size_t begin, std::size_t end) const {
 }
 
 std::size_t Typesetter::findWordEnd(std::size_t begin) const {
-    const std::string_view text = mLayout.text;
-    while (begin < text.size() && text[begin] != ' ' && text[begin] != '\n')
-        ++begin;
+    while (begin < mText.getTextLength() && !mText.holdsAt(begin, ' ') && !mText.holdsAt(begin, '\n'))
+        begin += mText.getUnitLength();
     return begin;
 }
 
 std::size_t Typesetter::countImagesBefore(std::size_t position) const {
-    return static_cast<std::size_t>(std::ranges::count(mLayout.text.substr(0, position), kImageCharacter));
+    std::size_t count = 0;
+    for (std::size_t unit = 0; unit < position; unit += mText.getUnitLength())
+        count += mText.holdsAt(unit, kImageCharacter);
+    return count;
 }
 
 float Typesetter::getAdvance(const EmbeddedImageInfo& info) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Font.h"
-#include "core/Utf8.h"
 
 namespace Wicker::GUI {
 
@@ -20,6 +19,8 @@ public:
     };
 
     Typesetter(const Font& font, const TextLayout& layout);
+
+    const EncodedText& getText() const { return mText; }
 
     /// The line that begins there, aligned. A word that is wider than the box gets a line of its own.
     Line breakLine(std::size_t begin) const;
@@ -44,6 +45,7 @@ private:
 
     const Font& mFont;
     const TextLayout& mLayout;
+    EncodedText mText;
     float mCharSpacing;
     float mLineAdvance;
 };
@@ -53,7 +55,7 @@ float Typesetter::walk(const Line& line, OnGlyph&& onGlyph, OnImage&& onImage) c
     float x = line.x;
     const Glyph* previous = nullptr;
     for (std::size_t position = line.begin; position < line.end;) {
-        const Utf8::Character character = Utf8::decode(mLayout.text, position);
+        const Utf8::Character character = mText.getTextChar(position);
         if (character.code == kImageCharacter) {
             // One that stands for no image takes no room.
             if (const std::size_t index = countImagesBefore(position); index < mLayout.images.size()) {

@@ -6,13 +6,13 @@
 
 namespace Wicker::GUI::Utf8 {
 
-/// What a byte that starts no well-formed character reads as.
+/// What a byte that starts no well-formed character reads as; its length is 1.
 inline constexpr char32_t kInvalid = 0xFFFFFFFF;
 inline constexpr char32_t kLastCharacter = 0x10FFFF;
 
 struct Character {
     char32_t code;
-    /// In bytes; 1 for kInvalid.
+    /// In bytes.
     unsigned length;
 };
 
