@@ -1,9 +1,11 @@
 #include "MenuTest.h"
 
 #include "Loom/CutsceneManager.h"
+#include "Loom/GUIWindowManager.h"
 #include "Loom/LevelManager.h"
 #include "Loom/SoundManagerOAL.h"
 #include "Loom/TaskManager.h"
+#include "Wicker/WickerGUIWindow.h"
 
 #include <algorithm>
 #include <functional>
@@ -244,6 +246,31 @@ TEST_F(MenuFlowTest, AContinueThatFailsBringsTheStartMenuBackAndLeavesTheSave) {
     }
     choose("start_options");
     EXPECT_EQ(rootSheet(), "sheet_menu_options");
+}
+
+TEST_F(MenuFlowTest, ThePlayerIsToldOverTheMenuWhenSavingOrContinuingFails) {
+    const auto note = [] {
+        auto& window = dynamic_cast<Wicker::GUI::WickerGUIWindow&>(
+            *Loom::GUIWindowManager::getInstance().getByName("Loom/OnScreenText", Loom::IfMissing::Throw));
+        return window.getFrame()->_getVisible() ? window.getText() : "";
+    };
+
+    leaveAutosave();
+    openStartMenu();
+    userFolder.write("saves/autosave_0.sav", "damaged since the menu looked at it");
+    choose("start_continue");
+    settle();
+    EXPECT_GE(LogWatch::takeErrors("autosave_0"), 1);
+    ASSERT_EQ(rootSheet(), "sheet_menu_start");
+    EXPECT_EQ(note(), "The saved game could not be loaded.");
+
+    startInPlay();
+    std::filesystem::remove(userFolder.path() / "saves/autosave_0.sav");
+    userFolder.write("saves/autosave_0.sav/in the way", "");
+    openInGameMenu();
+    EXPECT_GE(LogWatch::takeErrors("autosave_0"), 1);
+    ASSERT_EQ(rootSheet(), "sheet_menu_ingame");
+    EXPECT_EQ(note(), "The game could not be saved.");
 }
 
 TEST_F(MenuFlowTest, QuittingLeavesNothingForTheNextGame) {

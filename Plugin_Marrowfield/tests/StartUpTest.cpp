@@ -10,8 +10,10 @@
 #include "Loom/GameStateManager.h"
 #include "Loom/LevelManager.h"
 #include "Loom/QuestManagerDesc.h"
+#include "Loom/Serializer.h"
 #include "Loom/StringMultiTable.h"
 #include "Loom/TalkComponent.h"
+#include "ZoneTree/MaterialReferenceManager.h"
 
 #include <OgreResourceGroupManager.h>
 #include <gmock/gmock.h>
@@ -180,6 +182,27 @@ TEST_F(StartUpTest, DeclaresTheFoldersOfALevel) {
                             "media/levels/car/navimeshes", "media/levels/car/textures",
                             "media-src/levels/car", "media-src/levels/car/animations",
                             "media-src/levels/car/descriptions"));
+}
+
+TEST_F(StartUpTest, PrecompiledMaterialsTakeThePlaceOfALevelsOwn) {
+    options.settings["use_precompiled_materials"] = "true";
+    EXPECT_ANY_THROW(startInPlay());
+    EXPECT_EQ(LogWatch::takeErrors("material_references.dat"), 1);
+
+    Loom::Serializer references;
+    references.serializeCount(1);
+    for (std::string text : {"bark", "trees.material"})
+        references& text;
+    gameFolder.write("media/material_references.dat", references.getWrittenBytes());
+    startInPlay();
+    EXPECT_EQ(Ogre::MaterialReferenceManager::getSingleton().getFileName("bark"), "trees.material");
+    EXPECT_THAT(locationsOf("car"), testing::Not(testing::Contains("media/levels/car/materials")));
+}
+
+TEST_F(StartUpTest, PrecompiledParticlesMustBeThere) {
+    options.settings["use_precompiled_particles"] = "true";
+    EXPECT_ANY_THROW(startInPlay());
+    EXPECT_EQ(LogWatch::takeErrors("particles.bin"), 1);
 }
 
 TEST_F(StartUpTest, TheReleaseLayoutReadsBinaryFilesAndArchives) {

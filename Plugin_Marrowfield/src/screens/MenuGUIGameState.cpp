@@ -62,7 +62,7 @@ void continueFromAutosave() {
 
     // What a failed load leaves must not be played, or Escape would save it over the file.
     MfdApplicationModule& game = MfdApplicationModule::getInstance();
-    if (!game.hasSaveGame(kAutosave) || !game.loadGame(kAutosave))
+    if (!game.loadGame(kAutosave))
         game.quitToMainMenu();
 }
 

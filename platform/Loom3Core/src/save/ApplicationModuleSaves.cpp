@@ -13,7 +13,8 @@ namespace Loom {
 namespace {
 
 constexpr const char* kSaveGroup = "Save";
-constexpr float kFailureNoteSeconds = 3;
+/// Outlasts the loading screen that a game may show on its way back to the menu.
+constexpr float kFailureNoteSeconds = 7;
 
 std::string getSavePath(const Application& application, const std::string& name) {
     constexpr std::string_view kNotInFileNames("/\\\0", 3);
