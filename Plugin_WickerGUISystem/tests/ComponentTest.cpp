@@ -194,6 +194,18 @@ TEST_F(ComponentTest, WhatIsSetThroughPropertiesSurvivesBothStoredForms) {
     }
 }
 
+TEST_F(ComponentTest, ADescriptionOfAnotherTypeNameLeavesTheFrameAlone) {
+    auto& hero = dynamic_cast<FrameComponent&>(player().addComponent(Loom::ComponentType::GUIFrame));
+    FrameComponentDesc desc;
+    desc.frameDesc.depth = 7;
+
+    for (const std::string typeName : {"GUITextFrame", "GUIFrame"}) {
+        desc.typeName = typeName;
+        hero.initFromObjectDesc(desc);
+        EXPECT_EQ(hero.getDepth() == 7, typeName == "GUIFrame");
+    }
+}
+
 TEST_F(ComponentTest, AnExceptionWhileReadingADescriptionDoesNotCostLaterLayoutsTheirChildren) {
     const auto thrower = Loom::Object::Connect(
         Shape::EventHidden,

@@ -204,6 +204,20 @@ TEST_F(DragTest, TheDragEndsWithItsShapeOrWithThatOnesParent) {
     EXPECT_EQ(LogWatch::count("use "), 0);
 }
 
+TEST_F(DragTest, AnObjectThatLeavesItsLevelWhileDraggedDoesNotComeBack) {
+    gameObject("well").getComponent<FrameComponent>()->setDraggable(true);
+    moveMouse(450, 450);
+    press();
+    moveMouse(460, 460);
+    ASSERT_TRUE(dragging().isDragging());
+
+    const std::unique_ptr<Loom::GameObject> well(&gameObject("well"));
+    level().release(well.get());
+    release();
+
+    EXPECT_EQ(shape("well").getParentShape(), nullptr);
+}
+
 TEST_F(DragTest, AManualDragOutlastsTheMouseButton) {
     dragging()._startDragging(&shape("coin"));
     click(450, 450);

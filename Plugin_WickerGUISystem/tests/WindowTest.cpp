@@ -3,8 +3,10 @@
 #include "Loom/GUIWindowManager.h"
 #include "Wicker/ImageSetManager.h"
 #include "Wicker/TextFrame.h"
-#include "Wicker/WickerGUIWindow.h"
+#include "Wicker/WickerGUIImageElement.h"
+#include "Wicker/WickerGUIVideoElement.h"
 
+#include <OgreExternalTextureSourceManager.h>
 #include <gmock/gmock.h>
 
 using namespace Wicker::GUI;
@@ -134,6 +136,34 @@ TEST_F(WindowTest, AnImageElementShowsTexturesAndAtlases) {
         picture->setImage(step.given);
         EXPECT_EQ(shape("ImageFrame/picture").getBackgroundImageName(), step.shown) << step.given;
     }
+}
+
+TEST_F(WindowTest, AFreshFrameReplacesTheOldOneAndItsEvents) {
+    listenTo(*picture, {GUIWindow::EventMouseClick});
+    dynamic_cast<WickerGUIImageElement&>(*picture).init("other");
+    frame();
+    click(500, 500);
+
+    EXPECT_FALSE(shapes().has("ImageFrame/picture"));
+    EXPECT_EQ(shape("ImageFrame/other").getParentShape(), &shape("gui_window_parent"));
+    EXPECT_THAT(heard, ElementsAre(GUIWindow::EventMouseClick));
+}
+
+TEST_F(WindowTest, WithoutTheVideoSourceAVideoElementComplainsAndFindsNoClip) {
+    // OGRE cannot unregister a source, only replace it.
+    static struct : Ogre::ExternalTextureSource {
+        bool initialise() override { return true; }
+        void shutDown() override {}
+        void createDefinedTexture(const Ogre::String&, const Ogre::String&) override {}
+        void destroyAdvancedTexture(const Ogre::String&, const Ogre::String&) override {}
+    } stranger;
+    Ogre::ExternalTextureSourceManager::getSingleton().setExternalTextureSource("ogg_video", &stranger);
+
+    auto& video = dynamic_cast<WickerGUIVideoElement&>(*windows().create("movie", "GUIVideoElement"));
+
+    EXPECT_EQ(LogWatch::takeErrors("Error grabbing Plugin_TheoraVideoSystem"), 1);
+    EXPECT_THAT([&] { video.play(); },
+                testing::ThrowsMessage<Ogre::ItemIdentityException>(testing::HasSubstr("Clip not found")));
 }
 
 TEST_F(WindowTest, ResettingATextElementRestoresItsLookButKeepsItHidden) {

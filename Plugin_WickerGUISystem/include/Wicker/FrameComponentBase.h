@@ -150,13 +150,37 @@ public:
     void setImageUVScrollAnim(const Ogre::Vector2& speed);
     const Ogre::Vector2& getImageUVScrollAnim() const { return frame().getBackgroundImageUVScrollAnim(); }
 
-    template <ScriptedBehavior::eEventType kType>
-    void setEventHandler(const Loom::ObjectName& name) {
-        frame().setEventHandler(kType, name);
+    void setCursorEnteredEventHandler(const Loom::ObjectName& name) {
+        frame().setCursorEnteredEventHandler(name);
     }
-    template <ScriptedBehavior::eEventType kType>
-    const Loom::ObjectName& getEventHandler() const {
-        return frame().getEventHandler(kType);
+    const Loom::ObjectName& getCursorEnteredEventHandler() const {
+        return frame().getCursorEnteredEventHandler();
+    }
+    void setCursorLeftEventHandler(const Loom::ObjectName& name) { frame().setCursorLeftEventHandler(name); }
+    const Loom::ObjectName& getCursorLeftEventHandler() const { return frame().getCursorLeftEventHandler(); }
+    void setActivatedEventHandler(const Loom::ObjectName& name) { frame().setActivatedEventHandler(name); }
+    const Loom::ObjectName& getActivatedEventHandler() const { return frame().getActivatedEventHandler(); }
+    void setDeactivatedEventHandler(const Loom::ObjectName& name) {
+        frame().setDeactivatedEventHandler(name);
+    }
+    const Loom::ObjectName& getDeactivatedEventHandler() const {
+        return frame().getDeactivatedEventHandler();
+    }
+    void setKeyPressedEventHandler(const Loom::ObjectName& name) { frame().setKeyPressedEventHandler(name); }
+    const Loom::ObjectName& getKeyPressedEventHandler() const { return frame().getKeyPressedEventHandler(); }
+    void setKeyReleasedEventHandler(const Loom::ObjectName& name) {
+        frame().setKeyReleasedEventHandler(name);
+    }
+    const Loom::ObjectName& getKeyReleasedEventHandler() const {
+        return frame().getKeyReleasedEventHandler();
+    }
+    void setKeyClickedEventHandler(const Loom::ObjectName& name) { frame().setKeyClickedEventHandler(name); }
+    const Loom::ObjectName& getKeyClickedEventHandler() const { return frame().getKeyClickedEventHandler(); }
+    void setKeyDoubleClickedEventHandler(const Loom::ObjectName& name) {
+        frame().setKeyDoubleClickedEventHandler(name);
+    }
+    const Loom::ObjectName& getKeyDoubleClickedEventHandler() const {
+        return frame().getKeyDoubleClickedEventHandler();
     }
 
 protected:
@@ -169,6 +193,12 @@ protected:
 
     /// Throws when it has gone.
     Frame& frame() const;
+
+    /// Null unless the description is of that class and bears this component's type name.
+    template <class Desc, class Given>
+    Desc* asOwnDesc(Given& desc) const {
+        return desc.typeName == getTypeName() ? dynamic_cast<Desc*>(&desc) : nullptr;
+    }
 
     // The frame alone, without its children, and under the name that it has. False when a handler destroyed
     // it.

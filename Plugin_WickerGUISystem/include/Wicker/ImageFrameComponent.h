@@ -21,10 +21,10 @@ protected:
 
     void clearImageSet() override;
 
-    /// Both pass over a description of another class.
+    /// Both pass over a description of another type.
     template <class Desc>
     void initFromOwnDesc(const Loom::ObjectDesc& desc) {
-        const auto* own = dynamic_cast<const Desc*>(&desc);
+        const auto* own = asOwnDesc<const Desc>(desc);
         if (!own || !initFrameFromDescription(own->frameDesc))
             return;
         setImageSetName(own->imageSetName);
@@ -34,7 +34,7 @@ protected:
 
     template <class Desc>
     void saveToOwnDesc(Loom::ObjectDesc& desc) const {
-        if (auto* own = dynamic_cast<Desc*>(&desc)) {
+        if (auto* own = asOwnDesc<Desc>(desc)) {
             saveFrameToDescription(own->frameDesc);
             own->frameDesc.name = own->name;
             own->imageSetName = mImageSetName;

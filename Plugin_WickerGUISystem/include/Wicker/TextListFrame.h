@@ -46,6 +46,9 @@ public:
 
     Loom::ObjectName _getTypeName() const override;
     Loom::PropertyList getPropertyList() const override;
+    // Both pass over a description of another class.
+    bool initFromDescription(const Loom::ObjectDesc& desc) override;
+    void saveToDescription(Loom::ObjectDesc& desc) const override;
 
     // Entries
 

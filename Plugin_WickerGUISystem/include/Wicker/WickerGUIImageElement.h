@@ -11,6 +11,9 @@ public:
 
     explicit WickerGUIImageElement(const Loom::ObjectDesc& desc);
 
+    /// Gives the window a fresh frame, "ImageFrame/" and that name.
+    void init(const Loom::ObjectName& windowName);
+
     Loom::ObjectName getTypeName() const override { return kTypeName; }
 
     /// A texture or an image set of one image; or, with ".tai", a set whose images make an animation.

@@ -18,6 +18,9 @@ public:
     explicit WickerGUIVideoElement(const Loom::ObjectDesc& desc);
     ~WickerGUIVideoElement() override;
 
+    /// Gives the window a fresh frame, "VideoFrame/" and that name.
+    void init(const Loom::ObjectName& windowName);
+
     Loom::ObjectName getTypeName() const override { return kTypeName; }
     void setVisible(bool visible) override { frame().setVisible(visible); }
 

@@ -11,8 +11,9 @@ class WickerGUIWindow : public Loom::GUIWindow {
 public:
     ~WickerGUIWindow() override;
 
-    /// Null only after the GUI has gone, or when someone else destroyed the frame.
+    /// Null once it has been destroyed: by destroyFrame, by someone else, or with the GUI.
     Frame* getFrame() const { return mFrame; }
+    void destroyFrame();
 
     Loom::PropertyList getPropertyList() const override;
 
@@ -74,18 +75,19 @@ public:
     }
 
 protected:
-    /// The frame is named by the prefix and the window's name, and starts without a background colour.
-    WickerGUIWindow(const Loom::ObjectDesc& desc, const std::string& framePrefix,
-                    const Loom::ObjectName& shapeType);
+    /// The derived constructor then creates the frame.
+    explicit WickerGUIWindow(const Loom::ObjectDesc& desc) : GUIWindow(desc) {}
 
+    /// In place of the one that it has. It starts without a background colour.
+    void createFrame(const Loom::ObjectName& name, const Loom::ObjectName& shapeType);
     /// Throws when it has gone.
     Frame& frame() const;
 
     /// From now on the frame's mouse events are fired again as the window's.
     void connectShapeEvents();
+    void disconnectShapeEvents() { mShapeConnections.clear(); }
 
 private:
-    void destroyFrame();
     void setInherits(unsigned flag, bool inherits);
     bool onClicked(const Loom::EventArgs& args);
 

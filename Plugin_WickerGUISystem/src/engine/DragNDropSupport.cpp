@@ -54,6 +54,11 @@ bool DragNDropSupport::onStartDragging() {
     }
     mPreviousParent = shape->getParentShape();
     pickUp(*shape);
+    if (!mDraggedShape) { // a handler of its sheet's change has destroyed it
+        cancelDragging();
+        return false;
+    }
+
     moveToCursor(*shape);
     shape->setInheritFlags(Shape::InheritNone);
     shape->setEnabledState(Shape::eEnabledState::Disabled);

@@ -3,6 +3,7 @@
 #include "Loom/Cursor.h"
 #include "Loom/GameObject.h"
 #include "Loom/ScopedValue.h"
+#include "Wicker/DragNDropSupport.h"
 #include "Wicker/FrameDesc.h"
 #include "Wicker/ImageSet.h"
 
@@ -71,6 +72,10 @@ void FrameComponentBase::onOwnerAddedToLevel(Loom::Level*) {
 }
 
 void FrameComponentBase::onOwnerRemovedFromLevel(Loom::Level*) {
+    // A frame that is being dragged would come back at the drop.
+    if (mFrame && DragNDropSupport::getInstance().getDraggedShape() == mFrame)
+        DragNDropSupport::getInstance().cancelDragging();
+
     // Its own sheet, as a menu may be the root by now. A child's frame stays under its parent's.
     if (Sheet* sheet = mFrame ? mFrame->getSheet() : nullptr)
         sheet->removeChild(mFrame);

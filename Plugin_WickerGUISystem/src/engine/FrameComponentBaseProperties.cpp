@@ -13,16 +13,11 @@ Loom::PropertyTable::Entry notEditable(Loom::PropertyTable::Entry property) {
     return property;
 }
 
-template <ScriptedBehavior::eEventType kType>
-Loom::PropertyTable::Entry makeHandlerProperty(const char* name) {
-    return Loom::makeProperty(name, &Self::setEventHandler<kType>, &Self::getEventHandler<kType>,
-                              {"Scripting", "ScriptChooser"});
-}
-
 } // namespace
 
 Loom::PropertyList FrameComponentBase::getPropertyList() const {
     using namespace Loom;
+    static const PropertyInfo script{"Scripting", "ScriptChooser"};
     static const PropertyTable table = {
         makeProperty("Depth", &Self::setDepth, &Self::getDepth, {"Frame", "Spinbox", 1, 1000}),
         makeProperty("TabIndex", &Self::setTabIndex, &Self::getTabIndex, {"Frame", "Spinbox", -1, 1000}),
@@ -64,14 +59,22 @@ Loom::PropertyList FrameComponentBase::getPropertyList() const {
         makeAnimableProperty("ImageUVScrollAnim", &Self::setImageUVScrollAnim, &Self::getImageUVScrollAnim,
                              {"Frame", "Vector2Editor"}),
         makeProperty("Draggable", &Self::setDraggable, &Self::getDraggable, {"Frame", "Checkbox"}),
-        makeHandlerProperty<ScriptedBehavior::CursorEntered>("CursorEnteredEventHandler"),
-        makeHandlerProperty<ScriptedBehavior::CursorLeft>("CursorLeftEventHandler"),
-        makeHandlerProperty<ScriptedBehavior::Activated>("ActivatedEventHandler"),
-        makeHandlerProperty<ScriptedBehavior::Deactivated>("DeactivatedEventHandler"),
-        makeHandlerProperty<ScriptedBehavior::KeyPressed>("KeyPressedEventHandler"),
-        makeHandlerProperty<ScriptedBehavior::KeyReleased>("KeyReleasedEventHandler"),
-        makeHandlerProperty<ScriptedBehavior::KeyClicked>("KeyClickedEventHandler"),
-        makeHandlerProperty<ScriptedBehavior::KeyDoubleClicked>("KeyDoubleClickedEventHandler"),
+        makeProperty("CursorEnteredEventHandler", &Self::setCursorEnteredEventHandler,
+                     &Self::getCursorEnteredEventHandler, script),
+        makeProperty("CursorLeftEventHandler", &Self::setCursorLeftEventHandler,
+                     &Self::getCursorLeftEventHandler, script),
+        makeProperty("ActivatedEventHandler", &Self::setActivatedEventHandler,
+                     &Self::getActivatedEventHandler, script),
+        makeProperty("DeactivatedEventHandler", &Self::setDeactivatedEventHandler,
+                     &Self::getDeactivatedEventHandler, script),
+        makeProperty("KeyPressedEventHandler", &Self::setKeyPressedEventHandler,
+                     &Self::getKeyPressedEventHandler, script),
+        makeProperty("KeyReleasedEventHandler", &Self::setKeyReleasedEventHandler,
+                     &Self::getKeyReleasedEventHandler, script),
+        makeProperty("KeyClickedEventHandler", &Self::setKeyClickedEventHandler,
+                     &Self::getKeyClickedEventHandler, script),
+        makeProperty("KeyDoubleClickedEventHandler", &Self::setKeyDoubleClickedEventHandler,
+                     &Self::getKeyDoubleClickedEventHandler, script),
     };
     return table.appendTo(Component::getPropertyList());
 }

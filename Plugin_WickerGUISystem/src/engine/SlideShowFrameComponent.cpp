@@ -12,14 +12,14 @@ SlideShowFrameComponent::SlideShowFrameComponent(const Loom::ComponentDesc& desc
 
 void SlideShowFrameComponent::initFromObjectDesc(const Loom::ObjectDesc& desc) {
     Component::initFromObjectDesc(desc);
-    const auto* own = dynamic_cast<const SlideShowFrameComponentDesc*>(&desc);
+    const auto* own = asOwnDesc<const SlideShowFrameComponentDesc>(desc);
     if (own && initFrameFromDescription(own->frameDesc))
         setDraggable(own->draggable);
 }
 
 void SlideShowFrameComponent::saveToObjectDesc(Loom::ObjectDesc& desc) const {
     Component::saveToObjectDesc(desc);
-    if (auto* own = dynamic_cast<SlideShowFrameComponentDesc*>(&desc)) {
+    if (auto* own = asOwnDesc<SlideShowFrameComponentDesc>(desc)) {
         saveFrameToDescription(own->frameDesc);
         own->draggable = getDraggable();
     }

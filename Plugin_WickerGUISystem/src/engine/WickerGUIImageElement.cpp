@@ -6,8 +6,12 @@
 
 namespace Wicker::GUI {
 
-WickerGUIImageElement::WickerGUIImageElement(const Loom::ObjectDesc& desc)
-    : WickerGUIWindow(desc, "ImageFrame/", FrameDesc::TypeName) {
+WickerGUIImageElement::WickerGUIImageElement(const Loom::ObjectDesc& desc) : WickerGUIWindow(desc) {
+    init(desc.name);
+}
+
+void WickerGUIImageElement::init(const Loom::ObjectName& windowName) {
+    createFrame("ImageFrame/" + windowName.toString(), FrameDesc::TypeName);
     frame().setMoveToFrontOnActivate(false);
     setParent(nullptr);
     connectShapeEvents();

@@ -6,8 +6,8 @@
 
 namespace Wicker::GUI {
 
-WickerGUITextElement::WickerGUITextElement(const Loom::ObjectDesc& desc)
-    : WickerGUIWindow(desc, "TextFrame/", TextFrameDesc::TypeName) {
+WickerGUITextElement::WickerGUITextElement(const Loom::ObjectDesc& desc) : WickerGUIWindow(desc) {
+    createFrame("TextFrame/" + desc.name.toString(), TextFrameDesc::TypeName);
     setOutlineEnabled(false);
     setEnabled(false);
     applyDefaults();

@@ -40,15 +40,25 @@ void prepareMaterial() {
 
 } // namespace
 
-WickerGUIVideoElement::WickerGUIVideoElement(const Loom::ObjectDesc& desc)
-    : WickerGUIWindow(desc, "VideoFrame/", FrameDesc::TypeName) {
-    if (!findVideoSource())
-        Loom::logError("Wicker::GUI::WickerGUIVideoElement::init",
-                       "Error grabbing Plugin_TheoraVideoSystem. Added in plugins.cfg file?");
+WickerGUIVideoElement::WickerGUIVideoElement(const Loom::ObjectDesc& desc) : WickerGUIWindow(desc) {
+    init(desc.name);
 }
 
 WickerGUIVideoElement::~WickerGUIVideoElement() {
     stop();
+}
+
+void WickerGUIVideoElement::init(const Loom::ObjectName& windowName) {
+    stop();
+    createFrame("VideoFrame/" + windowName.toString(), FrameDesc::TypeName);
+    if (findVideoSource())
+        return;
+
+    const Ogre::ItemIdentityException error(
+        Ogre::Exception::ERR_ITEM_NOT_FOUND,
+        "Error grabbing Plugin_TheoraVideoSystem. Added in plugins.cfg file?", "MovieLogic::initialise",
+        "src/WickerGUIVideoElement", __LINE__);
+    Loom::logError("Wicker::GUI::WickerGUIVideoElement::init", error.getFullDescription());
 }
 
 void WickerGUIVideoElement::play() {

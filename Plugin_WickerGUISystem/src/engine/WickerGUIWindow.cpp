@@ -40,19 +40,19 @@ Frame& coverWithOverlay(Sheet& sheet) {
 
 } // namespace
 
-WickerGUIWindow::WickerGUIWindow(const Loom::ObjectDesc& desc, const std::string& framePrefix,
-                                 const Loom::ObjectName& shapeType)
-    : GUIWindow(desc), mFrame(framePrefix + desc.name.toString(), shapeType) {
-    frame().setBackgroundEnabled(false);
-}
-
 WickerGUIWindow::~WickerGUIWindow() {
     expireWeakRefs();
     destroyFrame();
 }
 
+void WickerGUIWindow::createFrame(const Loom::ObjectName& name, const Loom::ObjectName& shapeType) {
+    destroyFrame();
+    mFrame.create(name, shapeType);
+    frame().setBackgroundEnabled(false);
+}
+
 void WickerGUIWindow::destroyFrame() {
-    mShapeConnections.clear();
+    disconnectShapeEvents();
     mFrame.reset();
 }
 

@@ -118,14 +118,17 @@ bool Checkbox::initFromDescription(const Loom::ObjectDesc& desc) {
     setTextColor(checkbox->textColor);
     setOutlineMode(checkbox->outlineMode);
     setFontScale(checkbox->fontScale);
+
+    const Loom::WeakRef self(this);
+    setChecked(checkbox->checked);
+    if (!self)
+        return false;
+
     setTextEnabled(checkbox->textEnabled);
     setPadding(checkbox->padding);
     setLineSpacing(checkbox->lineSpacing);
     setCharSpacing(checkbox->charSpacing);
-
-    Loom::WeakRef self(this);
-    setChecked(checkbox->checked);
-    return self != nullptr;
+    return true;
 }
 
 void Checkbox::saveToDescription(Loom::ObjectDesc& desc) const {

@@ -37,7 +37,7 @@ TextListFrame::TextListFrame(const Loom::ObjectDesc& desc) : TextFrame(desc.name
     setFindVisibleChildShapes(false);
     clearElementList();
     createListElementFrames();
-    TextFrame::initFromDescription(desc);
+    TextListFrame::initFromDescription(desc);
 }
 
 void TextListFrame::createListElementFrames() {
@@ -64,6 +64,15 @@ Loom::PropertyList TextListFrame::getPropertyList() const {
                            {"TextListFrame", "FloatSpinbox"}),
     };
     return table.appendTo(TextFrame::getPropertyList());
+}
+
+bool TextListFrame::initFromDescription(const Loom::ObjectDesc& desc) {
+    return !dynamic_cast<const TextListFrameDesc*>(&desc) || TextFrame::initFromDescription(desc);
+}
+
+void TextListFrame::saveToDescription(Loom::ObjectDesc& desc) const {
+    if (dynamic_cast<TextListFrameDesc*>(&desc))
+        TextFrame::saveToDescription(desc);
 }
 
 Loom::Ptr<Loom::ObjectDesc> TextListFrame::createDescriptionObject() const {
