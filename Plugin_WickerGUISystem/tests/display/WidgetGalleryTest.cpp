@@ -130,6 +130,40 @@ TEST_F(WidgetGalleryTest, EveryWidgetShowsWhereItStands) {
     }
 }
 
+/// To look at it, name a picture file in the environment variable TEXT_GALLERY.
+TEST_F(WidgetGalleryTest, EveryStyleOfTextShowsWithinItsFrame) {
+    std::string text = "Plain words that wrap <img image=CheckboxMark padding=2> round a picture, "
+                       "<fx type=color color=FFFFD040>color</fx>";
+    for (const std::string type : {"x", "y", "x_jump", "y_jump", "x_jump_neg", "y_jump_neg", "noise"})
+        text += " <fx type=anim_" + type + " amplitude=2 offsetFactor=0.2>" + type + "</fx>";
+
+    std::vector<Box> boxes;
+    for (int i = 0; i < 12; ++i) {
+        const int column = i % 4;
+        const int row = i / 4;
+        const auto left = static_cast<float>(12 + 252 * column);
+        const auto top = static_cast<float>(12 + 252 * row);
+        boxes.push_back({left, top, left + 240, top + 240});
+
+        auto& label =
+            make<TextFrame>("TextFrame", "text" + std::to_string(i),
+                            at(left, top, 240, 240) + "FontName='Univers-14' TextColor='1 1 1' Padding='8'");
+        label.setBackgroundColor(kBackdrop);
+        label.setHorzTextAlignment(static_cast<eHorizontalAlignment>(column));
+        label.setVertTextAlignment(static_cast<eVerticalAlignment>(row));
+        label.setOutlineMode(static_cast<eOutlineMode>((column + row) % 4));
+        label.setText(text);
+    }
+    shape("gallery").setVisible(false);
+    if (const char* path = std::getenv("TEXT_GALLERY"))
+        saveScreenshot(path);
+
+    const Ogre::Image picture = screenshot();
+    for (const Box& box : boxes)
+        EXPECT_GT(countOthers(picture, box, kBackdrop), 1000) << box;
+    EXPECT_LE(countOthers(picture, {0, 0, 1024, 768}, ColourValue::Black), 12 * 240 * 240);
+}
+
 TEST_F(WidgetGalleryTest, TheListCutsItsLinesAtItsEdges) {
     const Ogre::Image picture = screenshot();
     EXPECT_GT(countOthers(picture, {360, 60, 560, 61}, ColourValue::Black), 0);
