@@ -2,6 +2,12 @@
 
 extern "C" {
 
+/// The runtime guesses the bounds of a loaded library's thread-local block. Now and then it guesses wrong,
+/// and the leak check crashes.
+const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
