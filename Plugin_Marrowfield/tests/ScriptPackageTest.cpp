@@ -82,6 +82,33 @@ TEST_F(ScriptPackageTest, CallsReachTheGameWithTheirDefaultsAndResults) {
     }
 }
 
+TEST_F(ScriptPackageTest, CallsThatAScriptCannotReadBackTakeEffect) {
+    const auto sounds = [](const Mfd::LevelSoundMap& choices) {
+        std::string text;
+        for (const char* level : {"forest", "car"})
+            text += choices.at(level).name.toString() + (choices.at(level).flag ? "+loop " : " ");
+        return text;
+    };
+    const Mfd::LevelSoundMap& music = game().getLevelSounds().getMusicMap();
+    const Mfd::LevelSoundMap& ambient = game().getLevelSounds().getAmbientMap();
+
+    EXPECT_TRUE(lua("MfdApp:setCurrentMusic(N'waltz'); MfdApp:setMusicForLevel(N'car', N'rain', true)"));
+    EXPECT_TRUE(lua("MfdApp:setCurrentAmbient(N'rain', true); MfdApp:setAmbientForLevel(N'car', N'waltz')"));
+    EXPECT_EQ(sounds(music) + sounds(ambient), "waltz rain+loop rain+loop waltz ");
+    EXPECT_TRUE(lua("MfdApp:stopCurrentMusic(); MfdApp:stopCurrentAmbient()"));
+    EXPECT_EQ(sounds(music) + sounds(ambient), "stop rain+loop stop waltz ");
+
+    EXPECT_TRUE(lua("MfdApp:setCursorPosition(Vector2(30, 40))"));
+    EXPECT_EQ(Loom::Cursor::getInstance().getPosition().abs(), Ogre::Vector2(30, 40));
+    EXPECT_TRUE(lua(
+        "MfdApp:playPickupEffect(); MfdApp:playPickupEffect(N'key'); MfdApp:playPickupEffect(N'key', true)"));
+}
+
+TEST_F(ScriptPackageTest, OnlyTheGamesModuleIsCastToItsClass) {
+    Loom::ApplicationModule other{Loom::ObjectDesc()};
+    EXPECT_EQ(Mfd::MfdApplicationModule::toSelfType(&other), nullptr);
+}
+
 TEST_F(ScriptPackageTest, AWrongCallIsALuaError) {
     ASSERT_TRUE(lua("gone = getObject('key'); gone:destroy()"));
     frame();

@@ -94,6 +94,8 @@ void GUIMessageBox::show() {
         return;
     mOpen = true;
     subscribeToMouse();
+    // A button that closed the box never heard the mouse leave.
+    setButtonLook(kButtonOff, kButtonSize, 0);
     mFrameWindow.show();
     mFrameWindow.animate("Alpha", 1.0f, kFadeInSeconds);
     Loom::GameStateManager::getInstance().pushGameStateName(GameStateName::kMessageBox);
@@ -105,8 +107,12 @@ void GUIMessageBox::close() {
     mOpen = false;
     mMouseConnections.clear();
     mFrameWindow.animate("Alpha", 0.0f, kFadeOutSeconds);
+    // A window hides when its alpha falls to 0. One that never rose would stay, unseen, and take clicks.
+    if (mFrameWindow.getAlpha() == 0)
+        mFrameWindow.hide();
     fire(EventMessageBoxClosed);
-    Loom::GameStateManager::getInstance().popGameState();
+    // The scene takes clicks meanwhile, so a conversation or a cutscene may have come on top.
+    Loom::GameStateManager::getInstance().popGameStateName(GameStateName::kMessageBox);
 }
 
 void GUIMessageBox::subscribeToMouse() {
@@ -121,11 +127,9 @@ void GUIMessageBox::subscribeToMouse() {
     };
 }
 
-void GUIMessageBox::changeButton(const char* picture, float size) {
-    Loom::SoundManagerOAL::getInstance().play("menu_over");
+void GUIMessageBox::setButtonLook(const char* picture, float size, float seconds) {
     mButtonWindow.setImage(picture);
-    mButtonWindow.animate("SizeAsVector4", Ogre::Vector4(0, size, 0, size), kHoverSeconds,
-                          Loom::Easing::InOut);
+    mButtonWindow.animate("SizeAsVector4", Ogre::Vector4(0, size, 0, size), seconds, Loom::Easing::InOut);
 }
 
 bool GUIMessageBox::onButtonClicked(const Loom::EventArgs&) {
@@ -135,12 +139,14 @@ bool GUIMessageBox::onButtonClicked(const Loom::EventArgs&) {
 }
 
 bool GUIMessageBox::onButtonEntered(const Loom::EventArgs&) {
-    changeButton(kButtonOn, kHoveredButtonSize);
+    Loom::SoundManagerOAL::getInstance().play("menu_over");
+    setButtonLook(kButtonOn, kHoveredButtonSize, kHoverSeconds);
     return true;
 }
 
 bool GUIMessageBox::onButtonLeft(const Loom::EventArgs&) {
-    changeButton(kButtonOff, kButtonSize);
+    Loom::SoundManagerOAL::getInstance().play("menu_over");
+    setButtonLook(kButtonOff, kButtonSize, kHoverSeconds);
     return true;
 }
 

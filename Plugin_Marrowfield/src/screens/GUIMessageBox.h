@@ -29,13 +29,12 @@ public:
 
     /// Pushes "MessageBox", unless it is open already.
     void show();
-    /// Pops whichever state is on top, unless it is closed already.
+    /// Takes "MessageBox" off the stack, unless it is closed already.
     void close();
-    bool isOpen() const { return mOpen; }
 
 private:
     void subscribeToMouse();
-    void changeButton(const char* picture, float size);
+    void setButtonLook(const char* picture, float size, float seconds);
 
     bool onButtonClicked(const Loom::EventArgs&);
     bool onButtonEntered(const Loom::EventArgs&);

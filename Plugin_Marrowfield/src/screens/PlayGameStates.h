@@ -4,7 +4,7 @@
 
 namespace Mfd {
 
-/// "Main": the scene without drag and drop. The game itself never pushes it.
+/// "Main": the scene without drag and drop. The game uses it only behind the splash screens.
 class MainGameState : public Loom::GameState {
 public:
     explicit MainGameState(const Loom::TaskDesc& desc);

@@ -1,5 +1,7 @@
 #include "screens/SplashScreens.h"
 
+#include "app/GameConstants.h"
+
 #include "Loom/Application.h"
 #include "Loom/Cursor.h"
 #include "Loom/GUIWindowManager.h"
@@ -121,6 +123,11 @@ void showDeveloperSplash(CloseSplash close, float holdSeconds) {
 }
 
 void showSplashScreens() {
+    // Without a game state the GUI would open its layout editor, and leave that under the game.
+    auto& states = Loom::GameStateManager::getInstance();
+    states.pushGameStateName(GameStateName::kMain);
+    Loom::Cursor::getInstance().hide();
+
     for (const char* pattern : {"*_splashscreen.png", "*_splashscreen.dds"}) {
         const Ogre::StringVectorPtr fileNames =
             Ogre::ResourceGroupManager::getSingleton().findResourceNames(Ogre::RGN_DEFAULT, pattern);
@@ -128,6 +135,7 @@ void showSplashScreens() {
         for (const std::string& fileName : *fileNames)
             showSplashScreen(fileName);
     }
+    states.popGameState();
 }
 
 } // namespace Mfd

@@ -33,6 +33,8 @@ public:
     void pushGameStateName(const ObjectName& name);
     /// Does nothing on an empty stack.
     void popGameState();
+    /// Takes the state off the stack, also from under others, which stay as they are.
+    void popGameStateName(const ObjectName& name);
 
     /// Null, or EMPTY, for an empty stack.
     GameState* getTopGameState() const { return mStack.empty() ? nullptr : mStack.back(); }

@@ -55,6 +55,13 @@ void GameStateManager::popGameState() {
     followStack();
 }
 
+void GameStateManager::popGameStateName(const ObjectName& name) {
+    if (getTopGameStateName() == name)
+        popGameState();
+    else
+        std::erase(mStack, getByName(name));
+}
+
 void GameStateManager::followStack() {
     mStackChanged = true;
     if (mInCallback)
