@@ -26,14 +26,26 @@ public:
     /// A unit that starts no well-formed character reads as Utf8::kInvalid.
     Utf8::Character getTextChar(std::size_t position) const {
         const auto first = static_cast<unsigned char>(mBytes[position]);
-        return first < mSingleByteCodes ? Utf8::Character{first, 1} : decodeSequence(position);
+        if (first < mSingleByteCodes) [[likely]]
+            return {first, 1};
+        return decodeSequence(position);
     }
 
     bool holdsAt(std::size_t position, char ascii) const {
         return mBytes[position] == ascii && (mUnitLength == 1 || mBytes[position + 1] == '\0');
     }
 
+    /// The next blank or line feed, or else the end of the text.
+    std::size_t findWordEnd(std::size_t position) const {
+        if (mUnitLength != 1) [[unlikely]]
+            return findWideWordEnd(position);
+        while (position < mBytes.size() && mBytes[position] != ' ' && mBytes[position] != '\n')
+            ++position;
+        return position;
+    }
+
 private:
+    std::size_t findWideWordEnd(std::size_t position) const;
     Utf8::Character decodeSequence(std::size_t position) const;
 
     std::string_view mBytes;

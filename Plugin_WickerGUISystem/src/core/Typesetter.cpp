@@ -21,7 +21,7 @@ Typesetter::Line Typesetter::breakLine(std::size_t begin) const {
     unsigned wordCount = 0;
     bool isFull = false;
     do {
-        const std::size_t wordEnd = findWordEnd(line.next);
+        const std::size_t wordEnd = mText.findWordEnd(line.next);
         const unsigned newCount = wordCount + (wordEnd > line.next);
         const float newWidth = width + (newCount > 1 ? spaceWidth : 0) + getTextWidth(line.next, wordEnd);
         isFull = newCount > 1 && newWidth > mLayout.boxSize.x;
@@ -68,12 +68,6 @@ float Typesetter::advanceTextRun(const Line& line) const {
 
 float Typesetter::getTextWidth(std::size_t begin, std::size_t end) const {
     return advanceTextRun({begin, end, end});
-}
-
-std::size_t Typesetter::findWordEnd(std::size_t begin) const {
-    while (begin < mText.getTextLength() && !mText.holdsAt(begin, ' ') && !mText.holdsAt(begin, '\n'))
-        begin += mText.getUnitLength();
-    return begin;
 }
 
 std::size_t Typesetter::countImagesBefore(std::size_t position) const {

@@ -37,7 +37,6 @@ public:
 
 private:
     float getTextWidth(std::size_t begin, std::size_t end) const;
-    std::size_t findWordEnd(std::size_t begin) const;
     void align(Line& line, float width) const;
     std::size_t countImagesBefore(std::size_t position) const;
     float getAdvance(const Glyph& glyph) const { return (glyph.advance + mCharSpacing) * mLayout.scale; }
@@ -56,7 +55,7 @@ float Typesetter::walk(const Line& line, OnGlyph&& onGlyph, OnImage&& onImage) c
     const Glyph* previous = nullptr;
     for (std::size_t position = line.begin; position < line.end;) {
         const Utf8::Character character = mText.getTextChar(position);
-        if (character.code == kImageCharacter) {
+        if (character.code == kImageCharacter) [[unlikely]] {
             // One that stands for no image takes no room.
             if (const std::size_t index = countImagesBefore(position); index < mLayout.images.size()) {
                 onImage(index, x);
