@@ -54,6 +54,21 @@ TEST(ObjectDescTest, DamagedXmlIsReportedWithFileAndLine) {
     }
 }
 
+TEST(ObjectDescTest, XmlIsRefusedForItsDepthButNotForItsLength) {
+    const auto repeated = [](const char* part) {
+        std::string text = "<Object>\n";
+        for (int i = 0; i < 1000; ++i)
+            text += part;
+        return text + "</Object>";
+    };
+    for (const char* deep : {"<a>", "<a b='/>'>", "<a><!-- > </a> -->", "<a><![CDATA[></a>]]>"}) {
+        EXPECT_FALSE(ObjectDesc().initFromXmlText(repeated(deep), "deep.xml"));
+        EXPECT_EQ(LogWatch::takeErrors("deep.xml:2: the elements are nested too deeply"), 1) << deep;
+    }
+    for (const char* flat : {"<a>it's</a>", "<a b=\"<fx>'\"/>", "<!-- <a> <a> -->", "<?hint?>"})
+        EXPECT_TRUE(ObjectDesc().initFromXmlText(repeated(flat))) << flat;
+}
+
 TEST(ObjectDescTest, ABinaryFileCutShortOrChangedAnywhereIsRefusedUnread) {
     const std::string whole = sampleDesc().storeAsBytes();
     ObjectDesc desc("untouched");
@@ -90,6 +105,26 @@ TEST(SerializerTest, ACountLargerThanTheDataThrowsBeforeAnythingIsMade) {
 
     EXPECT_THROW(reader.serializeSequence(texts), Exception);
     EXPECT_EQ(texts.capacity(), 0u);
+}
+
+TEST(SerializerTest, SequencesNestedTooDeeplyThrow) {
+    struct Node {
+        std::vector<Node> children;
+
+        void serialize(Serializer& serializer) {
+            serializer.serializeSequence(children, [&](Node& child) { child.serialize(serializer); });
+        }
+    };
+    const auto readChain = [](unsigned length) {
+        Serializer writer;
+        while (length-- > 0)
+            writer.serializeCount(length > 0 ? 1 : 0);
+        Serializer reader(writer.getWrittenBytes());
+        Node().serialize(reader);
+    };
+
+    EXPECT_NO_THROW(readChain(Serializer::kMaxDepth));
+    EXPECT_THROW(readChain(Serializer::kMaxDepth + 1), Exception);
 }
 
 TEST(SerializerTest, NamesWithoutTextKeepTheirIds) {

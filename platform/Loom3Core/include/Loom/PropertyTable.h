@@ -10,8 +10,7 @@ namespace Loom {
 ///
 ///     Loom::PropertyList Slider::getPropertyList() const {
 ///         static const Loom::PropertyTable table = {
-///             Loom::makeProperty("MinValue", &Slider::setMinValue, &Slider::getMinValue, {"Slider",
-///             "Editbox"}),
+///             Loom::makeProperty("MinValue", &Slider::setMinValue, &Slider::getMinValue, {"Slider"}),
 ///         };
 ///         return table.appendTo(Frame::getPropertyList());
 ///     }

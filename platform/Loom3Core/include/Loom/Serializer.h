@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Loom/ObjectName.h"
+#include "Loom/ScopedValue.h"
 #include "Loom/Units.h"
 
 #include <OgreColourValue.h>
@@ -21,6 +22,9 @@ namespace Loom {
 class Serializer {
 public:
     enum class Mode { Saving = 1, Loading = 2 };
+
+    /// How deep sequences may lie in one another. Reading them recurses, so more could exhaust the stack.
+    static constexpr unsigned kMaxDepth = 256;
 
     /// For saving.
     Serializer() = default;
@@ -63,6 +67,7 @@ public:
     /// list, and hands the function default-constructed elements to fill.
     template <class Sequence, class Function>
     void serializeSequence(Sequence& sequence, Function&& serializeElement) {
+        const ScopedValue depth(mDepth, requireNextDepth());
         const std::uint32_t count = serializeCount(sequence.size());
         if (isLoading()) {
             sequence.clear();
@@ -87,8 +92,10 @@ public:
 
 private:
     std::string_view take(std::size_t size);
+    unsigned requireNextDepth() const;
 
     Mode mMode = Mode::Saving;
+    unsigned mDepth = 0;
     std::string mWritten;
     std::string_view mUnread;
 };

@@ -14,6 +14,12 @@ std::string_view Serializer::take(std::size_t size) {
     return bytes;
 }
 
+unsigned Serializer::requireNextDepth() const {
+    if (mDepth == kMaxDepth)
+        throw Exception("the data is nested too deeply");
+    return mDepth + 1;
+}
+
 std::uint32_t Serializer::serializeCount(std::size_t count) {
     auto number = static_cast<std::uint32_t>(count);
     *this& number;

@@ -6,8 +6,47 @@
 namespace Loom::XmlHelper {
 namespace {
 
+constexpr int kMaxDepth = 256;
+
 [[noreturn]] void failAt(const std::string& fileName, int line, const std::string& message) {
     throw Exception(fileName + ':' + std::to_string(std::max(line, 1)) + ": " + message);
+}
+
+int countLines(std::string_view text) {
+    return 1 + static_cast<int>(std::ranges::count(text, '\n'));
+}
+
+/// The '>' that is in no attribute's value, or npos.
+std::size_t findEndOfOpeningTag(std::string_view text, std::size_t start) {
+    for (std::size_t at = start; at < text.size(); ++at) {
+        if (text[at] == '>')
+            return at;
+        if (text[at] == '"' || text[at] == '\'')
+            at = std::min(text.find(text[at], at + 1), text.size());
+    }
+    return std::string_view::npos;
+}
+
+/// TinyXML recurses for each level, until the stack runs out. All other damage is left for it to find.
+void requireBoundedDepth(std::string_view text, const std::string& fileName) {
+    int depth = 0;
+    for (std::size_t at = text.find('<'); at < text.size(); at = text.find('<', at)) {
+        const std::string_view markup = text.substr(at);
+        if (markup.starts_with("<!--")) {
+            at = text.find("-->", at);
+        } else if (markup.starts_with("<![CDATA[")) {
+            at = text.find("]]>", at);
+        } else if (markup.starts_with("<!") || markup.starts_with("<?")) {
+            at = text.find('>', at);
+        } else if (markup.starts_with("</")) {
+            at = text.find('>', at);
+            depth = std::max(depth - 1, 0);
+        } else {
+            at = findEndOfOpeningTag(text, at);
+            if (at < text.size() && text[at - 1] != '/' && ++depth > kMaxDepth)
+                failAt(fileName, countLines(text.substr(0, at)), "the elements are nested too deeply");
+        }
+    }
 }
 
 } // namespace
@@ -20,6 +59,7 @@ void fail(const TiXmlNode& node, const std::string& message) {
 TiXmlElement& parseDocument(const std::string& text, const std::string& fileName, TiXmlDocument& document) {
     document.Clear();
     document.SetValue(fileName);
+    requireBoundedDepth(text, fileName);
 
     // TinyXML reads past the end of a text that stops inside a UTF-8 sequence.
     const std::string padded = text + std::string(4, '\0');
@@ -27,8 +67,8 @@ TiXmlElement& parseDocument(const std::string& text, const std::string& fileName
 
     if (document.Error()) {
         // The errors that come without a place are about the text ending too soon.
-        const int lastLine = 1 + static_cast<int>(std::ranges::count(text, '\n'));
-        failAt(fileName, document.ErrorRow() > 0 ? document.ErrorRow() : lastLine, document.ErrorDesc());
+        failAt(fileName, document.ErrorRow() > 0 ? document.ErrorRow() : countLines(text),
+               document.ErrorDesc());
     }
     if (!document.RootElement())
         failAt(fileName, 1, "there is no root element");
