@@ -127,6 +127,7 @@ TEST_F(LayoutTest, AFaultyLayoutIsReportedAndLeavesNothingBehind) {
         {nest("a", nest("old") + nest("b", nest("a"))),
          ".gui_shape.xml: A child bears the name of its ancestor 'a'"},
         {nest("a", nest("old") + nest("b", nest("b"))), "the name of its ancestor 'b'"},
+        {nest("a", nest("b", nest("sheet"))), "the name of its ancestor 'sheet'"},
     };
     addFrame("old");
     const auto namesBefore = shapes().getNameList();

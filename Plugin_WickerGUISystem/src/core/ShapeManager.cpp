@@ -17,11 +17,15 @@ constexpr unsigned kWindowParentDepth = 20;
 /// For a root sheet whose origin is not at its centre, as the panel's layout expects.
 constexpr Loom::UVector2 kDebugPanelPosition = Loom::UVector2::relative(0.2f, 0.8f);
 
+void requireNoDescendantNamed(const ShapeDesc& desc, const Loom::ObjectName& ancestor) {
+    for (const Loom::Ptr<ShapeDesc>& child : desc.children) {
+        if (ancestor.isValid() && child->hasShape(ancestor) > 0)
+            throw Loom::Exception("A child bears the name of its ancestor '" + ancestor.toString() + "'");
+    }
+}
+
 void requireNoAncestorName(const ShapeDesc& desc) {
-    if (desc.children.empty())
-        return;
-    if (desc.name.isValid() && desc.hasShape(desc.name) > 1)
-        throw Loom::Exception("A child bears the name of its ancestor '" + desc.name.toString() + "'");
+    requireNoDescendantNamed(desc, desc.name);
     for (const Loom::Ptr<ShapeDesc>& child : desc.children)
         requireNoAncestorName(*child);
 }
@@ -87,8 +91,11 @@ void ShapeManager::createDebugPanel() {
 }
 
 Shape* ShapeManager::create(ShapeDesc& desc) {
-    if (!Shape::IgnoreChildShapesInDesc)
+    if (!Shape::IgnoreChildShapesInDesc) {
         requireNoAncestorName(desc);
+        if (mRootSheet) // a new shape's first parent
+            requireNoDescendantNamed(desc, mRootSheet->getName());
+    }
 
     std::optional<Loom::ScopedValue<Loom::ObjectName>> key;
     if (!desc.name.isValid())
