@@ -97,6 +97,10 @@ TEST_F(SheetTest, BordersCoverTheMarginsOfANarrowRootSheet) {
 
     shapes().setBorderFramesVisible(false);
     EXPECT_EQ(quads().size(), 1u);
+    resize(1800, 900);
+    EXPECT_EQ(quads().size(), 1u);
+    shapes().setBorderFramesVisible(true);
+    EXPECT_EQ(quads().back().box, (Box{1500, 0, 1800, 900}));
 }
 
 TEST_F(SheetTest, TheBackgroundIsDrawnFirstAndNeverHitAndADepthWindowCutsBoth) {

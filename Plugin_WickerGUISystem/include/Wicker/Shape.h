@@ -29,7 +29,7 @@ struct Vertex;
 class Shape : public Loom::Object {
 public:
     enum class eEnabledState : std::uint32_t {
-        /// Neither the shape nor its children take the cursor.
+        /// Neither the shape nor its children take the cursor. The root sheet's children do in any case.
         Disabled,
         /// Its children take the cursor; elsewhere it goes on to the shapes behind.
         PassThrough,
@@ -270,8 +270,7 @@ public:
     /// Called for a ticking shape once its interval, which it may change, has passed. False ends the ticking.
     virtual bool tick(float /*elapsed*/, float& /*interval*/) { return false; }
 
-    // Input, as the manager routes it. A script that takes the event keeps it from the named event and the
-    // hook.
+    // Input, as the manager routes it. A script that takes it keeps it from the named event and the hook.
 
     void onCursorEntered();
     void onCursorLeft();

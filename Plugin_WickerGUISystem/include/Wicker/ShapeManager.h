@@ -52,8 +52,8 @@ public:
     // Shapes
 
     using ObjectManager::create;
-    /// With the whole tree. Throws, and leaves nothing, when a child bears the name of an ancestor.
-    /// Null only when a handler of EventShapeCreated destroyed it.
+    /// With the whole tree. Throws, and leaves nothing, when a child bears the name of an ancestor or of the
+    /// root sheet. Null only when a handler of EventShapeCreated destroyed it.
     Shape* create(ShapeDesc& desc) override;
 
     /// The type name is that of a factory of this class or of one derived from it.
@@ -98,7 +98,8 @@ public:
     /// Its children are drawn and take the input.
     void setRootSheet(Sheet* sheet);
     Sheet* getRootSheet() const { return mRootSheet; }
-    /// The sheet must not be null.
+    /// The sheet must not be null. Both sheets are Disabled meanwhile, and the old one stays so; their
+    /// children take input all the same.
     void performTransitionToRootSheet(Sheet* sheet);
     SheetTransition::State getRootSheetTransitionState() const { return mRootTransition.getState(); }
 
@@ -164,6 +165,7 @@ public:
 
     /// Black bars left and right of a root sheet that is narrower than the screen.
     void setBorderFramesVisible(bool visible);
+    /// Fits them to the margins as they are now, unless they were switched off.
     void updateBorderFrames();
 
     /// A picture that follows the mouse.
@@ -242,6 +244,7 @@ private:
 
     Loom::WeakRef<Frame> mLeftBorder;
     Loom::WeakRef<Frame> mRightBorder;
+    bool mBordersWanted = false; // even so, they show only while there are margins
     Loom::WeakRef<Frame> mSoftwareCursor;
     Loom::UVector2 mSoftwareCursorOffset;
     std::unique_ptr<DebugPanel> mDebugPanel;

@@ -41,11 +41,11 @@ void ShapeManager::createBorderFrames() {
 }
 
 void ShapeManager::setBorderFramesVisible(bool visible) {
+    mBordersWanted = visible;
     if (visible)
         createBorderFrames();
     showBorderFrames(visible);
-    if (visible)
-        updateBorderFrames();
+    updateBorderFrames();
 }
 
 void ShapeManager::showBorderFrames(bool visible) {
@@ -56,7 +56,7 @@ void ShapeManager::showBorderFrames(bool visible) {
 }
 
 void ShapeManager::updateBorderFrames() {
-    if (!mLeftBorder || !mRightBorder || !mRootSheet)
+    if (!mBordersWanted || !mLeftBorder || !mRightBorder || !mRootSheet)
         return;
 
     const float screenWidth = System::getInstance().getArea().asVector2().x;
