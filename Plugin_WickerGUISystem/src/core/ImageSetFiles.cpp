@@ -8,6 +8,7 @@
 #include "Loom/XmlHelper.h"
 #include "Wicker/GUIRenderOperationData.h"
 
+#include <OgreException.h>
 #include <OgreTexture.h>
 
 #include <sstream>
@@ -90,6 +91,9 @@ private:
 } // namespace
 
 void ImageSet::initFromTextureName(const std::string& textureName) {
+    if (textureName.empty())
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, "A texture needs a name");
+
     mTextureFileName = textureName;
     mMaterialData.setTextureName(textureName);
     mMaterialData.load();

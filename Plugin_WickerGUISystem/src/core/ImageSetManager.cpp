@@ -24,9 +24,6 @@ ImageSet* ImageSetManager::create(const std::string& fileName) {
 }
 
 ImageSet* ImageSetManager::createFromTextureName(const std::string& textureName) {
-    if (textureName.empty())
-        return nullptr;
-
     auto imageSet = std::make_unique<ImageSet>();
     try {
         imageSet->initFromTextureName(textureName);
