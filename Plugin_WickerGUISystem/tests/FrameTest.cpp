@@ -71,6 +71,9 @@ TEST_F(FrameTest, TheColourLiesUnderTheImageAndBothFade) {
     EXPECT_EQ(drawn[1].argb, 0x7FFFFFFFu);
     EXPECT_EQ(drawn[1].texels, (Box{20, 0, 30, 10}));
 
+    picture.setBackgroundColor(Ogre::ColourValue(-1, 2, NAN, 0.5f));
+    EXPECT_EQ(quads()[0].argb, 0x3F00FF00u);
+
     picture.setAlpha(0.01f);
     EXPECT_EQ(quads().size(), 1u);
 }
@@ -103,6 +106,8 @@ TEST_F(FrameTest, ThePivotStaysOnThePositionWhenTheFrameIsScaled) {
     frame.setPivotAlignment(eAlignment::None);
     frame.setPivot({{0.25f, 0}, {0, 10}});
     EXPECT_EQ(quads().back().box, (Box{150, 180, 350, 280}));
+    EXPECT_TRUE(frame.contains(Loom::UVector2::relative(0.25f, 0.25f)));
+    EXPECT_FALSE(frame.contains(Loom::UVector2::pixels(100, 200)));
 }
 
 TEST_F(FrameTest, AnyTextureOffsetIsBroughtIntoRange) {

@@ -212,7 +212,10 @@ TEST_F(ShapeInputTest, TheSoftwareCursorFollowsTheMouseOverAllAndIsNeverHit) {
     shapes().setSoftwareCursorVisible(false);
     EXPECT_FALSE(shapes().has("SoftwareCursor"));
 
+    moveMouse(640, 480);
     shapes().setSoftwareCursorVisible(true);
+    EXPECT_EQ(quads().back().box, (Box{640, 480, 672, 512}));
+
     shapes().setSoftwareCursorOffset(Loom::UVector2::pixels(-4, -8));
     moveMouse(320, 240);
     const Quad cursor = quads().back();
