@@ -283,6 +283,20 @@ TEST_F(InGameGUITest, TheHeldItemMayGoInMidDrag) {
     }
 }
 
+TEST_F(InGameGUITest, ASlotThatIsDraggedWithTheButtonDownLetsGoOfAnItemThatGoes) {
+    inventory().addItemName("stone");
+    hover("inventory_item_1");
+    press();
+    moveMouse(centreOf("inventory_item_1") - 5);
+    moveMouse(centreOf("chest"));
+    ASSERT_TRUE(isDragging());
+
+    inventory().removeAllItems();
+    release();
+    EXPECT_FALSE(isDragging() || heldObject());
+    EXPECT_EQ(shape("inventory_item_1").getParentShape(), &shape("menu_frame"));
+}
+
 // The pickup effect
 
 TEST_F(InGameGUITest, StarsAppearAtTheObjectOrTheCursor) {

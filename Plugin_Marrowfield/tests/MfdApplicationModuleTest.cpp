@@ -154,6 +154,7 @@ TEST_F(MfdApplicationModuleTest, ExportsEachDescriptiveNameOnce) {
                                                     "ID_LEAF;Leaf;;Interface;0;\n"
                                                     "ID_BELL;Bell;;Interface;0;\n" +
                                                         missing);
+    EXPECT_FALSE(Loom::ObjectDesc().storeAsBinFile(gameFolder.path() / "copy.bin"));
 }
 
 TEST_F(MfdApplicationModuleTest, AnExportThatCannotBeWrittenIsLogged) {

@@ -2,6 +2,7 @@
 
 #include "app/MfdSaveGameDesc.h"
 
+#include "Loom/GUIWindowManager.h"
 #include "Loom/GameStateManager.h"
 #include "Loom/Serializer.h"
 #include "Loom/SoundManagerOAL.h"
@@ -37,6 +38,12 @@ protected:
     void restart() {
         stop();
         startInPlay();
+    }
+
+    /// What the engine has written over the picture.
+    std::string notice() {
+        const Loom::GUIWindow* window = app().getGUIWindowManager().getByName("Loom/OnScreenText");
+        return window ? window->getText() : "";
     }
 
     static std::vector<std::string> listedSaves() {
@@ -248,11 +255,13 @@ TEST_F(SaveGameTest, ARefusedOrFailedLoadStartsNoGame) {
     startAtMenu();
     EXPECT_FALSE(game().saveGame("other"));
     EXPECT_FALSE(game().loadGame("game"));
+    EXPECT_EQ(notice(), "Loading not allowed.");
     EXPECT_THAT(listedSaves(), ElementsAre("game_0.sav"));
 
     Loom::GameStateManager::getInstance().popGameState();
     EXPECT_FALSE(game().loadGame("missing"));
     EXPECT_EQ(LogWatch::takeErrors("missing_0"), 1);
+    EXPECT_EQ(notice(), "The saved game could not be loaded.");
     EXPECT_FALSE(game().isGameInProgress() || shape("menu_frame").getVisible());
 
     EXPECT_TRUE(game().loadGame("game"));
@@ -326,6 +335,7 @@ TEST_F(SaveGameTest, AWriteThatFailsHalfWayLeavesThePreviousSave) {
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, handler);
     EXPECT_FALSE(saved);
+    EXPECT_EQ(notice(), "The game could not be saved.");
     EXPECT_GE(LogWatch::takeErrors("game_0"), 1);
 
     // This time the same limit kills the process that is writing.

@@ -110,11 +110,28 @@ TEST_F(StartUpTest, ChoosesTheStartingLevel) {
     EXPECT_EQ(level().getLevelName(), "forest") << "always, after the splash screens";
 }
 
-TEST_F(StartUpTest, WithoutLevelsItFailsWithAReason) {
-    replaceGameFile("media/levels.xml", "<Levels>");
-    EXPECT_THROW(startInPlay(), Loom::Exception);
-    EXPECT_EQ(LogWatch::takeErrors("levels.xml"), 1);
-    EXPECT_EQ(LogWatch::takeErrors("The level list names no level to start in"), 1);
+TEST_F(StartUpTest, TheSceneIsNotDrawnOnTheWayToTheMenu) {
+    // The loading screen's plate fades out in its last frames, and uncovers what is visible then.
+    int framesWithScene = 0;
+    const auto look = [&](const Loom::EventArgs&) {
+        framesWithScene +=
+            Wicker::GUI::ShapeManager::getInstancePtr() && shapes().isShapeVisible("frame_forest_main");
+    };
+    const Loom::ConnectionPtr connection = Loom::Object::Connect(
+        Loom::Task::EventUpdated, Loom::createEventHandler(look), 0, Loom::Lifetime::Connection);
+    startAtMenu();
+    EXPECT_EQ(framesWithScene, 0);
+    startInPlay();
+    EXPECT_GT(framesWithScene, 0);
+}
+
+TEST_F(StartUpTest, WithoutLevelsItSaysWhatToDoBeforeAnySplashScreen) {
+    std::filesystem::remove(gameFolder.path() / "media/levels.xml");
+    for (const char* mode : {"Default", "None"}) {
+        EXPECT_THAT([&] { startGame(mode); }, testing::ThrowsMessage<Loom::Exception>(
+                                                  testing::HasSubstr("name the folder with --game-dir")));
+        EXPECT_EQ(LogWatch::takeErrors("levels.xml"), 2) << "the reader's and the engine's";
+    }
 }
 
 TEST_F(StartUpTest, TheSceneIsScaledUnlessTheWindowOpensLargerBothWays) {
@@ -134,16 +151,35 @@ TEST_F(StartUpTest, TheSceneIsScaledUnlessTheWindowOpensLargerBothWays) {
 }
 
 TEST_F(StartUpTest, TheGUIGetsItsDefaultsBackWhenTheGameGoes) {
-    Mfd::MfdPlugin plugin;
-    create().installPlugin(&plugin);
-    app().getApplicationModule()->initSettings();
+    startInPlay();
     EXPECT_EQ(Sheet::DefaultNativeResolution, Ogre::Vector2(1280, 960));
+    EXPECT_EQ(Sheet::FRAME_MIN_FILTER_DEFAULT, Ogre::FO_POINT);
 
-    app().uninstallPlugin(&plugin);
-    EXPECT_EQ(app().getApplicationModule(), nullptr);
+    stop();
     EXPECT_EQ(Sheet::DefaultNativeResolution, Ogre::Vector2::ZERO);
     EXPECT_EQ(Sheet::DefaultScaleMode, Sheet::eScaleMode::AutoScale);
     EXPECT_EQ(Sheet::FRAME_MIN_FILTER_DEFAULT, Ogre::FO_LINEAR);
+}
+
+TEST_F(StartUpTest, ThePluginTakesItsModuleAwayAgain) {
+    Mfd::MfdPlugin plugin;
+    create().installPlugin(&plugin);
+    EXPECT_EQ(app().getApplicationModule()->getName(), "Marrowfield");
+    app().uninstallPlugin(&plugin);
+    EXPECT_EQ(app().getApplicationModule(), nullptr);
+    plugin.uninstall();
+}
+
+TEST_F(StartUpTest, TheConversationCamerasAreOptionalAndOutliveTheLevel) {
+    gameFolder.write("media/shared/close_cameras.description.xml", R"(<GameObject name="rig"/>)");
+    startInPlay();
+    const auto& conversations = Loom::ConversationManager::getInstance();
+    const Loom::WeakRef rig(&object("rig"));
+    EXPECT_EQ(conversations.getWideCameraObject(), nullptr);
+
+    changeLevel("car");
+    ASSERT_TRUE(rig);
+    EXPECT_EQ(conversations.getCloseCameraObject(), rig.get());
 }
 
 TEST_F(StartUpTest, StoredSettingsReachTheGame) {

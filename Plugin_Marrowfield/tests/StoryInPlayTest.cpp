@@ -1,5 +1,7 @@
 #include "GameTest.h"
 
+#include "Loom/GameStateManager.h"
+
 namespace {
 
 using StoryInPlayTest = GameTest;
@@ -26,6 +28,25 @@ TEST_F(StoryInPlayTest, TheSceneTakesNoClicksDuringAConversation) {
     ASSERT_TRUE(lua("startConversation('aside')"));
     frame();
     stop();
+}
+
+TEST_F(StoryInPlayTest, ACutsceneOverAMessageBoxRunsToItsEndWhetherOrNotTheBoxIsClosed) {
+    startInPlay();
+    for (const bool escapes : {true, false}) {
+        ASSERT_TRUE(lua("MfdApp:showMessageBox(ObjectName('ID_LOADING')) startCutscene('cs_skip')"));
+        if (escapes)
+            key(Loom::KeyCode::Escape);
+        EXPECT_EQ(topState(), "Cutscene");
+        step(5);
+        EXPECT_EQ(topState(), escapes ? "HiddenObjectGameState" : "MessageBox");
+    }
+
+    // The last one takes the box along with the rest of the game.
+    ASSERT_TRUE(lua("startCutscene('cs_act15_end')"));
+    step(5);
+    ASSERT_EQ(topState(), "MfdMenu");
+    Loom::GameStateManager::getInstance().popGameState();
+    EXPECT_EQ(topState(), "HiddenObjectGameState");
 }
 
 TEST_F(StoryInPlayTest, AnEndingThatShowsTheCreditsReturnsToTheStartMenuAfterThem) {

@@ -91,15 +91,20 @@ bool isMenuActive() {
 
 LevelSounds::LevelSounds(const MfdApplicationModule& module) : mModule(module) {
     using Loom::Object;
-    auto& sounds = SoundManagerOAL::getInstance();
     mConnections = {
         Object::Subscribe(Wicker::GUI::Shape::EventShown, this, &LevelSounds::onShapeShown),
         Object::Subscribe(Wicker::GUI::Shape::EventHidden, this, &LevelSounds::onShapeHidden),
         Object::Subscribe(Loom::GameStateManager::EventGameStateActivated, this,
                           &LevelSounds::onGameStateActivated),
-        sounds.subscribe(SoundManagerOAL::EventMusicStopped, this, &LevelSounds::onMusicStopped),
-        sounds.subscribe(SoundManagerOAL::EventAmbientStopped, this, &LevelSounds::onAmbientStopped),
     };
+}
+
+void LevelSounds::listenToSoundManager() {
+    auto& sounds = SoundManagerOAL::getInstance();
+    mConnections.push_back(
+        sounds.subscribe(SoundManagerOAL::EventMusicStopped, this, &LevelSounds::onMusicStopped));
+    mConnections.push_back(
+        sounds.subscribe(SoundManagerOAL::EventAmbientStopped, this, &LevelSounds::onAmbientStopped));
 }
 
 void LevelSounds::updateMusic(Fallback fallback) {

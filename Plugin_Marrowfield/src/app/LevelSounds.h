@@ -33,6 +33,9 @@ public:
 
     explicit LevelSounds(const MfdApplicationModule& module);
 
+    /// From then on, a level's sound starts again whenever it has stopped.
+    void listenToSoundManager();
+
     /// These do nothing while no main level is loaded.
     void updateMusic(Fallback fallback = Fallback::BuiltIn);
     void updateAmbient(Fallback fallback = Fallback::BuiltIn);

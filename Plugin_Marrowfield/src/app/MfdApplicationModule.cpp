@@ -1,6 +1,5 @@
 #include "app/MfdApplicationModule.h"
 
-#include "app/GUIDefaults.h"
 #include "app/GameConstants.h"
 #include "app/GameStateRegistry.h"
 #include "app/QuestFiles.h"
@@ -65,6 +64,7 @@ bool MfdApplicationModule::startNewGame() {
 void MfdApplicationModule::quitToMainMenu() {
     mHud->onMainLevelAboutToChange();
     mHud->setVisible(false);
+    hideMessageBox();
     mCreditsConnection = nullptr;
 
     // The level's frames are created under the root sheet, which may be a menu's now.

@@ -21,7 +21,6 @@ class Level;
 namespace Mfd {
 
 class GameStateRegistry;
-class GUIDefaults;
 class GUIMessageBox;
 class InGameGUI;
 class Inventory;
@@ -202,22 +201,30 @@ public:
 private:
     static constexpr int kMenuReopenSeconds = 2;
 
-    // Start-up, in its order
+    // The stages of start-up
+    void configureEngine();
+    void createWorld();
+    void enterWorld();
+    void beginPlay();
+    void createInterface();
+
+    // Their steps, in order
     void checkVideoAdapter();
     void setUpChoicePresenter();
-    void createLevels();
-    void createConversationsAndCutscenes();
+    void chooseStartingLevel();
+    void listenToLevelChanges();
     void createPlayer();
     void createGameStates();
     void enterStartingLevel();
+    void listenToEscape();
     void setupGameCamera();
-    void startPlaying();
+    void pushPlayState();
+    void listenToStopWatches();
+    void openStartMenuOrPlay();
     void createConversationCameras();
     void createInventoryAndHud();
-    void openScriptPackage();
-    void listenToTheGame();
+    void listenToLastCutscene();
 
-    Loom::ObjectName findStartingLevel() const;
     bool startsAtMenu() const;
     bool showsSplashScreens() const;
 
@@ -250,7 +257,6 @@ private:
     Ogre::Vector2 mSecondCursorOffset{0, 0};
 
     // What is listed later may use what is listed earlier, up to its own end.
-    std::unique_ptr<GUIDefaults> mGUIDefaults;
     std::unique_ptr<Loom::GameObject> mPlayer;
     std::vector<std::unique_ptr<Loom::GameObject>> mCameras;
     HiddenObjectListMap mHiddenObjectLists;

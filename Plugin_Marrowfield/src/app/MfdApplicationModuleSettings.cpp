@@ -1,6 +1,6 @@
 #include "app/MfdApplicationModule.h"
 
-#include "app/GUIDefaults.h"
+#include "app/GameConstants.h"
 
 #include "Loom/Application.h"
 #include "Loom/Conversation.h"
@@ -12,6 +12,7 @@
 #include "Loom/RenderTask.h"
 #include "Loom/SceneComponents.h"
 #include "Loom/TalkComponent.h"
+#include "Wicker/Sheet.h"
 #include "ZoneTree/ZoneTreeSceneNode.h"
 
 #include <algorithm>
@@ -43,6 +44,15 @@ void configureEngineForFlatScenes() {
     Loom::RenderTask::ms_UseReflectionMap = false;
     Ogre::ZoneTreeSceneNode::ZONE_TREE_CULLING_ENABLED = false;
     Loom::WorldGeometry::ms_CreateStaticActors = false;
+}
+
+/// The GUI makes its root sheet from these, so they have to be set before it starts.
+void setSheetDefaults() {
+    using Wicker::GUI::Sheet;
+    Sheet::DefaultNativeResolution = kDesignResolution.asVector2();
+    Sheet::DefaultPivotAlignment = Wicker::GUI::eAlignment::Center;
+    Sheet::DefaultAlignment = Wicker::GUI::eAlignment::Center;
+    Sheet::DefaultScaleMode = Sheet::eScaleMode::ScaleToFit;
 }
 
 void nameFlagBits() {
@@ -85,11 +95,9 @@ bool MfdApplicationModule::getSubtitlesEnabled() const {
 }
 
 bool MfdApplicationModule::initSettings() {
-    configureEngineForFlatScenes();
-    nameFlagBits();
     Loom::Conversation::ms_SentenceIDLeadingZero = true;
-
-    mGUIDefaults = std::make_unique<GUIDefaults>();
+    configureEngineForFlatScenes();
+    setSheetDefaults();
     Loom::GUIWindow::setDefaultFont("Veracruz-32");
     getApplication().setRenderWindowTitle(getRenderWindowTitle());
     getApplication().setRenderWindowIcon(getRenderWindowIcon());
@@ -101,6 +109,8 @@ bool MfdApplicationModule::initSettings() {
     registerSetting("SubtitlesEnabled", "subtitles_enabled", Player,
                     "flag determining whether subtitles will be displayed");
     registerSetting("ActiveUserProfile", "active_userprofile", Player, "the currently active user-profile");
+
+    nameFlagBits();
     return true;
 }
 

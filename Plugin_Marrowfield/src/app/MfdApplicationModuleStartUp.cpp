@@ -22,6 +22,7 @@
 #include "Loom/LogManager.h"
 #include "Loom/ObjectPickerTask.h"
 #include "Loom/SceneComponents.h"
+#include "Loom/ScopedValue.h"
 #include "Loom/ScriptInterpreter.h"
 #include "Loom/TalkComponent.h"
 #include "Loom/TaskManager.h"
@@ -30,6 +31,8 @@
 
 #include <OgreSceneManager.h>
 #include <OgreTextureManager.h>
+
+#include <filesystem>
 
 /// Generated from ScriptingHelper.pkg.
 int tolua_ScriptingHelper_open(lua_State* state);
@@ -71,28 +74,16 @@ constexpr const char* kReadOnlySettings[] = {
     "rumble_enabled",
 };
 
-void configureEngine(const Loom::Application& application) {
+void configureInput() {
     constexpr unsigned kClickTimeOutMilliseconds = 1000;
-    constexpr int kZonedWorldGeometry = 2;
+    Loom::InputSystem::getInstance().setClickTimeOut(kClickTimeOutMilliseconds);
+    Loom::InputSystem::getInstance().setRepeatEventsEnabled(true);
+}
 
-    auto& input = Loom::InputSystem::getInstance();
-    input.setClickTimeOut(kClickTimeOutMilliseconds);
-    input.setRepeatEventsEnabled(true);
-    auto* picker = Loom::TaskManager::getInstance().getByName("ObjectPickerTask", Loom::IfMissing::Throw);
-    dynamic_cast<Loom::ObjectPickerTask&>(*picker).setUseCursorPosition(true);
-
+void configureTextures() {
     Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(1);
-    if (application.getSceneManager()->getTypeName() == "ZoneTreeSceneManager") {
-        Loom::WorldGeometry::ms_WorldGeometryType = kZonedWorldGeometry;
-        Loom::WorldGeometry::ms_CreateStaticActors = false;
-    }
-
-    Loom::TalkComponent::setTextPosition(0, {{0.1f, 0}, {0.5f, 0}});
-    Loom::TalkComponent::setTextPosition(1, {{0.1f, 0}, {0, 96}});
-
-    for (const char* key : kReadOnlySettings)
-        if (auto* setting = application.getSettingsManager().findSetting(key))
-            setting->setEndUserEditable(false);
+    Wicker::GUI::Frame::FRAME_MIN_FILTER_DEFAULT = Ogre::FO_POINT;
+    Wicker::GUI::TextFrame::TEXTFRAME_MIN_FILTER_DEFAULT = Ogre::FO_LINEAR;
 }
 
 void configureGUI(const Loom::Rect2D& windowSize) {
@@ -108,6 +99,52 @@ void configureGUI(const Loom::Rect2D& windowSize) {
     Sheet* sheet = shapes.getSheetByName(kGameSheet);
     if (sheet && windowSize.width > kDesignResolution.width && windowSize.height > kDesignResolution.height)
         sheet->setScaleMode(Sheet::eScaleMode::None);
+}
+
+void placeTalkTexts() {
+    Loom::TalkComponent::setTextPosition(0, {{0.1f, 0}, {0.5f, 0}});
+    Loom::TalkComponent::setTextPosition(1, {{0.1f, 0}, {0, 96}});
+}
+
+void configureWorldGeometry(const Ogre::SceneManager& sceneManager) {
+    constexpr int kZonedWorldGeometry = 2;
+    if (sceneManager.getTypeName() == "ZoneTreeSceneManager") {
+        Loom::WorldGeometry::ms_WorldGeometryType = kZonedWorldGeometry;
+        Loom::WorldGeometry::ms_CreateStaticActors = false;
+    }
+}
+
+/// Throws if there are none.
+void createLevels(bool fromBinaryFile) {
+    const std::string fileName = fromBinaryFile ? "levels.bin" : "levels.xml";
+    LevelsDesc list;
+    if (fromBinaryFile) {
+        Loom::logProgress(kSource, "Loading file '" + fileName + "'...");
+        list.initFromBinFile(fileName);
+    } else {
+        Loom::logProgress(kSource, "Parsing file '" + fileName + "'...");
+        list.initFromXmlFile(fileName);
+    }
+
+    auto& levels = Loom::LevelManager::getInstance();
+    for (const std::string& name : list.levelNames)
+        if (!name.empty())
+            levels.create(name, "Level");
+    if (!levels.getFirstLevel())
+        throw Loom::Exception("the game folder " + std::filesystem::current_path().string() + " has no " +
+                              fileName +
+                              " that lists a level: build the game, or name the folder with --game-dir");
+}
+
+void createConversationsAndCutscenes(bool fromBinaryFile) {
+    Loom::ConversationManager::getInstance().createAll(fromBinaryFile);
+    Loom::CutsceneManager::getInstance().createAll(fromBinaryFile);
+}
+
+void removeCinemascopeBorders() {
+    const auto& states = Loom::GameStateManager::getInstance();
+    for (const char* name : {GameStateName::kConversation, GameStateName::kCutscene})
+        states.getByName(name, Loom::IfMissing::Throw)->setCinemascopeBorderWidth(0);
 }
 
 void createImageSets() {
@@ -128,38 +165,100 @@ void simplifyGround() {
             entity->setMaterialName("ground_simple");
 }
 
+void runStartScript(const Loom::Application& application) {
+    if (Loom::ScriptInterpreter* scripts = application.getScriptInterpreter())
+        scripts->executeScriptFile(application.getLoadFromBinaryFiles() ? "Marrowfield.bin"
+                                                                        : "Marrowfield.lua");
+}
+
+void pickObjectsAtTheCursor() {
+    auto* picker = Loom::TaskManager::getInstance().getByName("ObjectPickerTask", Loom::IfMissing::Throw);
+    dynamic_cast<Loom::ObjectPickerTask&>(*picker).setUseCursorPosition(true);
+}
+
+void openScriptPackage(Loom::ScriptInterpreter* scripts) {
+    if (!scripts)
+        return;
+    tolua_ScriptingHelper_open(scripts->getLuaState());
+    scripts->executeString("MfdApp=Mfd.MfdApplicationModule:toSelfType(App:getApplicationModule())");
+}
+
+void giveScriptsTheInventory(Loom::ScriptInterpreter* scripts) {
+    if (scripts)
+        scripts->executeString("Inventory=Mfd.Inventory:getInstancePtr()");
+}
+
+void lockUnusedSettings(Loom::SettingsManager& settings) {
+    for (const char* key : kReadOnlySettings)
+        if (auto* setting = settings.findSetting(key))
+            setting->setEndUserEditable(false);
+}
+
 } // namespace
 
 bool MfdApplicationModule::initPostRenderWindow() {
-    configureEngine(getApplication());
+    configureEngine();
+    createWorld();
+    enterWorld();
+    beginPlay();
+    createInterface();
+    return true;
+}
+
+void MfdApplicationModule::configureEngine() {
+    configureInput();
+    configureTextures();
     configureGUI(getApplication().getWindowSize());
     checkVideoAdapter();
+    placeTalkTexts();
     setUpChoicePresenter();
+    configureWorldGeometry(*getApplication().getSceneManager());
+}
 
-    createLevels();
-    createConversationsAndCutscenes();
+void MfdApplicationModule::createWorld() {
+    createLevels(getApplication().getLoadFromBinaryFiles());
+    chooseStartingLevel();
+    createConversationsAndCutscenes(getApplication().getLoadFromBinaryFiles());
+    listenToLevelChanges();
     createPlayer();
     createGameStates();
+    mSounds.listenToSoundManager();
+    removeCinemascopeBorders();
     createImageSets();
-    if (showsSplashScreens())
+}
+
+void MfdApplicationModule::enterWorld() {
+    if (showsSplashScreens()) {
+        mStartingLevel = kOpeningLevel;
         showSplashScreens();
+    }
     mMessageBox = std::make_unique<GUIMessageBox>();
     enterStartingLevel();
-
+    listenToEscape();
     createMissingStringsLog(getApplication().getUserDirectory());
     setupGameCamera();
     simplifyGround();
     Loom::Cursor::getInstance().show();
-    loadQuests(kSource, StoreBinary::Yes);
-    startPlaying();
+}
 
+void MfdApplicationModule::beginPlay() {
+    loadQuests(kSource, StoreBinary::Yes);
+    pushPlayState();
+    runStartScript(getApplication());
+    listenToStopWatches();
+    openStartMenuOrPlay();
     createConversationCameras();
+    pickObjectsAtTheCursor();
+}
+
+void MfdApplicationModule::createInterface() {
+    openScriptPackage(getApplication().getScriptInterpreter());
     createBuildStamp(kSource);
     createInventoryAndHud();
-    openScriptPackage();
+    giveScriptsTheInventory(getApplication().getScriptInterpreter());
+    lockUnusedSettings(getApplication().getSettingsManager());
+    listenToLastCutscene();
     mMinigameSkip.createWidgets();
-    listenToTheGame();
-    return true;
 }
 
 bool MfdApplicationModule::startsAtMenu() const {
@@ -178,53 +277,21 @@ void MfdApplicationModule::checkVideoAdapter() {
         Loom::logProgress(kSource, "Using small movies...");
 }
 
-void MfdApplicationModule::createLevels() {
-    LevelsDesc list;
-    if (getApplication().getLoadFromBinaryFiles()) {
-        Loom::logProgress(kSource, "Loading file 'levels.bin'...");
-        list.initFromBinFile("levels.bin");
-    } else {
-        Loom::logProgress(kSource, "Parsing file 'levels.xml'...");
-        list.initFromXmlFile("levels.xml");
+void MfdApplicationModule::chooseStartingLevel() {
+    if (mStartingLevel == "last") {
+        const std::vector<SaveGameInfo> saves = getSaveGameInfoList();
+        mStartingLevel = saves.empty() ? "car" : saves.front().levelName;
     }
+    if (const auto& levels = Loom::LevelManager::getInstance(); !levels.has(mStartingLevel))
+        mStartingLevel = levels.getFirstLevel()->getName();
+}
 
+void MfdApplicationModule::listenToLevelChanges() {
     auto& levels = Loom::LevelManager::getInstance();
-    for (const std::string& name : list.levelNames)
-        if (!name.empty())
-            levels.create(name, "Level");
-    mStartingLevel = findStartingLevel();
-
     mConnections.push_back(levels.subscribe(Loom::LevelManager::EventMainLevelAboutToChange, this,
                                             &MfdApplicationModule::onMainLevelAboutToChange));
     mConnections.push_back(levels.subscribe(Loom::LevelManager::EventMainLevelChanged, this,
                                             &MfdApplicationModule::onMainLevelChanged));
-}
-
-Loom::ObjectName MfdApplicationModule::findStartingLevel() const {
-    if (showsSplashScreens())
-        return kOpeningLevel;
-
-    Loom::ObjectName name = mStartingLevel;
-    if (name == "last") {
-        const std::vector<SaveGameInfo> saves = getSaveGameInfoList();
-        name = saves.empty() ? "car" : saves.front().levelName;
-    }
-    const auto& levels = Loom::LevelManager::getInstance();
-    if (levels.has(name))
-        return name;
-    if (!levels.getFirstLevel())
-        throw Loom::Exception("The level list names no level to start in");
-    return levels.getFirstLevel()->getName();
-}
-
-void MfdApplicationModule::createConversationsAndCutscenes() {
-    const bool fromBinaryFile = getApplication().getLoadFromBinaryFiles();
-    Loom::ConversationManager::getInstance().createAll(fromBinaryFile);
-    Loom::CutsceneManager::getInstance().createAll(fromBinaryFile);
-
-    const auto& states = Loom::GameStateManager::getInstance();
-    for (const char* name : {GameStateName::kConversation, GameStateName::kCutscene})
-        states.getByName(name, Loom::IfMissing::Throw)->setCinemascopeBorderWidth(0);
 }
 
 void MfdApplicationModule::createGameStates() {
@@ -245,26 +312,44 @@ void MfdApplicationModule::enterStartingLevel() {
     Loom::Level* level = levels.getByName(mStartingLevel, Loom::IfMissing::Throw);
     Loom::Level::setDisplayLoadingImage(false);
     levels.setLevelLoadingProgressPresenter(&mLoadingPresenter);
-    levels.setMainLevel(level);
+    {
+        const Loom::ScopedValue holdLoadingScreen(mLoadingPresenter.fadeOutEnabled, false);
+        levels.setMainLevel(level);
+    }
+    if (startsAtMenu())
+        hideOpeningScene(); // before the loading screen uncovers it
+    mLoadingPresenter.onLoadingFinished();
 
     mPlayer->setPosition(level->getDefaultPlayerSpawnPosition());
     mPlayer->setRotation(level->getDefaultPlayerSpawnRotation());
 }
 
-void MfdApplicationModule::startPlaying() {
+void MfdApplicationModule::listenToEscape() {
+    constexpr int kBeforeTheGameState = 50;
+    mConnections.push_back(Loom::InputSystem::getInstance().subscribe(
+        Loom::InputSystem::EventKeyPressed, this, &MfdApplicationModule::onKeyPressed, kBeforeTheGameState));
+}
+
+void MfdApplicationModule::pushPlayState() {
     auto& states = Loom::GameStateManager::getInstance();
     states.pushGameStateName(GameStateName::kPlay);
-    if (startsAtMenu()) {
-        hideOpeningScene();
+    if (startsAtMenu())
         states.setBackgroundPlateVisible(false);
-    }
+}
 
-    if (Loom::ScriptInterpreter* scripts = getApplication().getScriptInterpreter())
-        scripts->executeScriptFile(getApplication().getLoadFromBinaryFiles() ? "Marrowfield.bin"
-                                                                             : "Marrowfield.lua");
+void MfdApplicationModule::listenToStopWatches() {
+    using Self = MfdApplicationModule;
+    const auto& tasks = Loom::TaskManager::getInstance();
+    if (Loom::Task* watch = tasks.getByName("QuestStopWatch_1s"))
+        mConnections.push_back(watch->subscribe(Loom::Task::EventUpdated, this, &Self::onStopWatchSecond));
+    if (Loom::Task* watch = tasks.getByName("QuestStopWatch_100ms"))
+        mConnections.push_back(watch->subscribe(Loom::Task::EventUpdated, this, &Self::onStopWatchTenth));
+}
+
+void MfdApplicationModule::openStartMenuOrPlay() {
     mGameInProgress = !startsAtMenu();
     if (startsAtMenu())
-        states.pushGameStateName(GameStateName::kMenu);
+        Loom::GameStateManager::getInstance().pushGameStateName(GameStateName::kMenu);
 }
 
 void MfdApplicationModule::createInventoryAndHud() {
@@ -275,30 +360,10 @@ void MfdApplicationModule::createInventoryAndHud() {
     installCurrentHiddenObjectList();
 }
 
-void MfdApplicationModule::openScriptPackage() {
-    Loom::ScriptInterpreter* scripts = getApplication().getScriptInterpreter();
-    if (!scripts)
-        return;
-    tolua_ScriptingHelper_open(scripts->getLuaState());
-    scripts->executeString("MfdApp=Mfd.MfdApplicationModule:toSelfType(App:getApplicationModule())");
-    scripts->executeString("Inventory=Mfd.Inventory:getInstancePtr()");
-}
-
-void MfdApplicationModule::listenToTheGame() {
-    using Self = MfdApplicationModule;
-    constexpr int kBeforeTheGameState = 50;
-    mConnections.push_back(Loom::InputSystem::getInstance().subscribe(
-        Loom::InputSystem::EventKeyPressed, this, &Self::onKeyPressed, kBeforeTheGameState));
-
-    const auto& tasks = Loom::TaskManager::getInstance();
-    if (Loom::Task* watch = tasks.getByName("QuestStopWatch_1s"))
-        mConnections.push_back(watch->subscribe(Loom::Task::EventUpdated, this, &Self::onStopWatchSecond));
-    if (Loom::Task* watch = tasks.getByName("QuestStopWatch_100ms"))
-        mConnections.push_back(watch->subscribe(Loom::Task::EventUpdated, this, &Self::onStopWatchTenth));
-
+void MfdApplicationModule::listenToLastCutscene() {
     if (Loom::Cutscene* ending = Loom::CutsceneManager::getInstance().getByName("cs_act15_end"))
         mConnections.push_back(ending->subscribe(Loom::Cutscene::EventCutsceneFinishedGameStatePopped, this,
-                                                 &Self::onLastCutsceneFinished));
+                                                 &MfdApplicationModule::onLastCutsceneFinished));
 }
 
 } // namespace Mfd

@@ -14,8 +14,12 @@ std::string getVideoAdapterName() {
     if (!renderSystem)
         return {};
     const Ogre::ConfigOptionMap& options = renderSystem->getConfigOptions();
-    const auto device = options.find("Rendering Device");
-    return device != options.end() ? device->second.currentValue : std::string();
+    if (const auto device = options.find("Rendering Device"); device != options.end())
+        return device->second.currentValue;
+
+    // OpenGL offers no choice of device; this is its renderer string.
+    const Ogre::RenderSystemCapabilities* capabilities = renderSystem->getCapabilities();
+    return capabilities ? capabilities->getDeviceName() : std::string();
 }
 
 bool isWeakVideoAdapter(std::string_view name) {

@@ -100,10 +100,10 @@ void InGameGUI::emptySlots() {
 }
 
 bool InGameGUI::onInventoryItemClicked(const Loom::EventArgs& args) {
-    if (!isLeftClick(args))
+    auto& slot = dynamic_cast<Frame&>(*args.getSender());
+    if (!isLeftClick(args) || !slot.getVisible()) // its item may have gone since the button was pressed
         return false;
 
-    auto& slot = dynamic_cast<Frame&>(*args.getSender());
     if (mDraggedSlot)
         useHeldItemOn(getItem(slot));
     else

@@ -53,7 +53,7 @@ class ObjectDesc {
 public:
     static constexpr std::size_t kMaxHeaderSize = 256;
 
-    /// Whether descriptions read from XML at start-up are also stored in binary form.
+    /// While it is off, storeAsBinFile writes nothing and gives false. It is on again when the engine stops.
     static inline bool ms_StoreAsBinFileEnabled = true;
 
     ObjectName name;

@@ -50,6 +50,7 @@ Application::~Application() {
     mSubsystems->levels.destroyAll(); // their objects are partly made of the plug-ins' components
     mSubsystems->plugins.stopAll();
     mModule = nullptr;
+    ObjectDesc::ms_StoreAsBinFileEnabled = true;
 }
 
 void Application::start() {

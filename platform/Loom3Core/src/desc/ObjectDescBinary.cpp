@@ -102,6 +102,8 @@ bool ObjectDesc::initFromBinFile(const std::string& fileName, const ResourceLoad
 }
 
 bool ObjectDesc::storeAsBinFile(const std::string& path) try {
+    if (!ms_StoreAsBinFileEnabled)
+        return false;
     writeFileAtomically(path, storeAsBytes());
     return true;
 } catch (const Exception& error) {
