@@ -11,7 +11,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 
 add_compile_options(-Wall -Wextra -Werror -fno-semantic-interposition)
-add_link_options(-fuse-ld=mold)
+# With --no-undefined a library can call only what it links, so calls go one way.
+add_link_options(-fuse-ld=mold LINKER:--no-undefined)
 
 if(MARROWFIELD_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all

@@ -56,11 +56,8 @@ void EngineTest::TearDown() {
 }
 
 Loom::Application& EngineTest::create() {
-    Loom::ApplicationOptions chosen = options;
-    if (chosen.displayMode == Loom::DisplayMode::Window)
-        chosen.settings.try_emplace("window_size", "1280x960");
     stop();
-    mApplication = std::make_unique<Loom::Application>(chosen);
+    mApplication = std::make_unique<Loom::Application>(options);
     return *mApplication;
 }
 

@@ -135,6 +135,16 @@ TEST_F(InputTest, DuringAnInnerFramePressesAreDroppedAndReleasesWait) {
     EXPECT_THAT(events->take(), ElementsAre("Released ee"));
 }
 
+TEST_F(InputTest, APressRightAfterABlockingFrameFollowsTheReleaseThatWasHeldBack) {
+    press(KeyCode::MouseLeft);
+    {
+        const InputSystem::Suspension suspension(input());
+        release(KeyCode::MouseLeft);
+    }
+    press(KeyCode::MouseLeft);
+    EXPECT_THAT(events->take(), ElementsAre("Pressed ee", "Released ee", "Pressed ee"));
+}
+
 TEST_F(InputTest, AHandlerThatThrowsDoesNotCostTheClick) {
     input().connect(InputSystem::EventKeyReleased,
                     createEventHandler([](const EventArgs&) { throw Exception("butterfingers"); }));

@@ -51,11 +51,13 @@ TEST_F(SettingsTest, ChangesApplyAtOnceOrLaterOrAtTheNextStart) {
     EXPECT_FALSE(app().isFullscreen());
     EXPECT_TRUE(settings().writeSettingsToFile(kFile));
 
-    stop();
+    create();
+    std::optional<Radio> nextRadio(std::in_place);
     start();
-    EXPECT_EQ(Radio().level, 0.7f);
+    EXPECT_EQ(nextRadio->level, 0.7f);
     EXPECT_EQ(app().getWindowSize().width, 800u);
     EXPECT_TRUE(app().isFullscreen());
+    nextRadio.reset();
     EXPECT_THROW(settings().get("radio"), UnknownObjectException) << "its owner has gone";
 }
 
@@ -73,8 +75,9 @@ TEST_F(SettingsTest, UnreadableLinesAreLoggedAndTakeTheirDefaults) {
 TEST_F(SettingsTest, TheFileKeepsForeignKeysAndNeverGetsThisRunsOverrides) {
     userFolder.write(kFile, "window_size = 1024x768\nof_another_version = 3\n");
     options.settings = {{"window_size", "800x600"}, {"language", "welsh"}, {"radio", "0.25"}};
-    start();
+    create();
     Radio radio;
+    start();
     EXPECT_EQ(app().getWindowSize().width, 800u);
     EXPECT_EQ(radio.level, 0.25f);
 

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "Loom/Application.h"
+#include "Loom/SettingsManager.h"
 #include "Loom/StringUtil.h"
 
 #include <cstdlib>
@@ -67,6 +68,12 @@ void carryOut(const CommandLine& line) {
     }
 }
 
+/// Says why in one line, and returns the status.
+int fail(int status, const std::string& reason) {
+    std::cerr << "marrowfield: " << Loom::StringUtil::simplifyWhiteSpace(reason) << '\n';
+    return status;
+}
+
 } // namespace
 } // namespace Launcher
 
@@ -76,10 +83,10 @@ int main(int argc, char** argv) {
         carryOut(CommandLine::parse({argv + 1, argv + argc}));
         return EXIT_SUCCESS;
     } catch (const UsageError& error) {
-        std::cerr << "marrowfield: " << error.what() << "; see marrowfield --help\n";
-        return kExitWrongUsage;
+        return fail(kExitWrongUsage, error.what() + std::string("; see marrowfield --help"));
+    } catch (const Loom::BadOverrideException& error) {
+        return fail(kExitWrongUsage, std::string("--set: ") + error.what());
     } catch (const std::exception& error) {
-        std::cerr << "marrowfield: " << Loom::StringUtil::simplifyWhiteSpace(error.what()) << '\n';
-        return EXIT_FAILURE;
+        return fail(EXIT_FAILURE, error.what());
     }
 }

@@ -4,10 +4,40 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <future>
+#include <span>
+
+// Last, as X11's macros get in the way of every other header.
+#include <X11/Xlib.h>
 
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
+
+/// Sends every top-level window what a window manager sends for the close button.
+void askWindowsToClose() {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XGrabServer(display); // so that no window goes before it has been asked
+    Window root = 0;
+    Window parent = 0;
+    Window* windows = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &windows, &count);
+
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    for (const Window window : std::span(windows, count)) {
+        event.xclient.window = window;
+        XSendEvent(display, window, False, NoEventMask, &event);
+    }
+    XFree(windows);
+    XCloseDisplay(display);
+}
 
 class LauncherTest : public testing::Test {
 protected:
@@ -41,6 +71,8 @@ TEST_F(LauncherTest, EachFailureHasItsExitStatusAndOneLine) {
         {R"("$PROGRAM" --windowed)", 2, "unknown option '--windowed'"},
         {R"("$PROGRAM" --user-dir)", 2, "--user-dir needs a value"},
         {R"("$PROGRAM" --set fullscreen)", 2, "key=value"},
+        {R"("$PROGRAM" --game-dir game --set full_screen=true)", 2, "'full_screen'; the settings are"},
+        {R"("$PROGRAM" --game-dir game --set window_size=wide)", 2, "'wide' is no value for window_size"},
         {R"("$PROGRAM" --game-dir nowhere)", 1, "game folder nowhere"},
         {R"("$PROGRAM" --game-dir game --user-dir file/user)", 1, "--user-dir"},
         {R"(DISPLAY= "$PROGRAM" --game-dir game)", 1, "DISPLAY"},
@@ -61,12 +93,18 @@ TEST_F(LauncherTest, QuittingFromTheGameExitsQuietlyWithTheLogWrittenOut) {
     EXPECT_THAT(folder.read("data/marrowfield/logs/game.log"), HasSubstr("Test: uninstall"));
 }
 
-TEST_F(LauncherTest, ARequestToCloseEndsTheRunAndStopsThePlugins) {
-    // SDL reports the signal with the same event as the window's close button.
-    EXPECT_EQ(run(R"("$PROGRAM" --game-dir game --user-dir user --set test_plan=stay &
-                     timeout 60 sh -c 'until grep -qs preRun user/logs/game.log; do sleep 0.1; done'
-                     kill -TERM $!; wait $!)"),
-              0);
+TEST_F(LauncherTest, ClosingTheWindowEndsTheRunAndStopsThePlugins) {
+    auto status = std::async(std::launch::async, [this] {
+        return run(R"(timeout -s KILL 300 "$PROGRAM" --game-dir game --user-dir user --set test_plan=stay)");
+    });
+    while (status.wait_for(100ms) == std::future_status::timeout) {
+        if (folder.read("user/logs/game.log").find("Test: preRun") != std::string::npos) {
+            askWindowsToClose();
+            break;
+        }
+    }
+
+    EXPECT_EQ(status.get(), 0) << folder.read("err");
     EXPECT_THAT(folder.read("user/logs/game.log"),
                 AllOf(HasSubstr("Test: postRun"), HasSubstr("Test: uninstall")));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Loom/Exception.h"
 #include "Loom/ObjectBase.h"
 #include "Loom/Singleton.h"
 
@@ -23,6 +24,12 @@ enum class SettingKind {
 /// Whether a new value reaches its property at once, or with applyAll().
 enum class Apply { Later, Now };
 
+/// A setting given for this run has an unknown key, or a value that cannot be read.
+class BadOverrideException : public Exception {
+public:
+    using Exception::Exception;
+};
+
 /// Binds properties to the keys of the user's settings file, whose lines read `key = value`.
 class SettingsManager : public Singleton<SettingsManager> {
 public:
@@ -32,8 +39,6 @@ public:
     public:
         /// One that the end user may not edit is not written to the file.
         void setEndUserEditable(bool editable) { mEndUserEditable = editable; }
-        bool isEndUserEditable() const { return mEndUserEditable; }
-        const std::string& getDescription() const { return mDescription; }
 
     private:
         friend class SettingsManager;
@@ -49,7 +54,7 @@ public:
     /// The overrides hold for this run and are never written.
     SettingsManager(std::filesystem::path userDirectory, Values overrides);
 
-    /// The property's present value is the default. The setting ends with its owner.
+    /// Before the file is read. The property's present value is the default. The setting ends with its owner.
     void registerSetting(ObjectBase& owner, const ObjectName& property, const std::string& key,
                          SettingKind kind, const std::string& description);
     /// Null for a key that is not registered.
@@ -62,7 +67,8 @@ public:
     void applyAll();
 
     /// Reads the file of that name in the user directory, or else in the game folder, and applies it and
-    /// then the overrides. A line that cannot be read is logged and leaves the default.
+    /// then the overrides. A line that cannot be read is logged and leaves the default; an override that
+    /// cannot be applied throws BadOverrideException.
     void readSettingsFromFile(const std::string& fileName);
     /// Into the user directory, keeping the keys that it does not know. A failure is logged.
     bool writeSettingsToFile(const std::string& fileName);
@@ -71,14 +77,13 @@ private:
     Setting& requireSetting(const std::string& key);
     void readLines(const std::filesystem::path& path);
     bool accepts(const std::string& key, const std::string& text, const std::string& origin);
-    void applyStartingValue(const std::string& key);
+    void checkOverrides();
     static void applyValue(Setting& setting);
 
     std::filesystem::path mUserDirectory;
     std::map<std::string, Setting> mSettings;
     Values mStored;
     Values mOverrides;
-    bool mFileRead = false;
 };
 
 } // namespace Loom

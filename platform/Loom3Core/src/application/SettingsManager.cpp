@@ -7,8 +7,17 @@
 #include "Loom/StringUtil.h"
 
 #include <fstream>
+#include <ranges>
 
 namespace Loom {
+namespace {
+
+/// A value takes one line of the file.
+bool isValue(const std::string& text, const Property* property) {
+    return !StringUtil::contains(text, "\n") && (!property || property->canParse(text));
+}
+
+} // namespace
 
 SettingsManager::SettingsManager(std::filesystem::path userDirectory, Values overrides)
     : mUserDirectory(std::move(userDirectory)), mOverrides(std::move(overrides)) {}
@@ -22,8 +31,6 @@ void SettingsManager::registerSetting(ObjectBase& owner, const ObjectName& prope
     setting.mKind = kind;
     setting.mDescription = description;
     setting.mEndUserEditable = kind != SettingKind::Manual;
-    if (mFileRead)
-        applyStartingValue(key);
 }
 
 SettingsManager::Setting* SettingsManager::findSetting(const std::string& key) {
@@ -64,24 +71,37 @@ void SettingsManager::applyValue(Setting& setting) {
 
 bool SettingsManager::accepts(const std::string& key, const std::string& text, const std::string& origin) {
     const Setting* setting = findSetting(key);
-    const bool isValue =
-        !StringUtil::contains(text, "\n") && (!setting || setting->mProperty->canParse(text));
-    if (!isValue)
+    const bool accepted = isValue(text, setting ? setting->mProperty : nullptr);
+    if (!accepted)
         logError("Loom::SettingsManager", origin + ": '" + text + "' is no value for " + key);
-    return isValue;
+    return accepted;
 }
 
 void SettingsManager::readSettingsFromFile(const std::string& fileName) {
+    checkOverrides();
     const std::filesystem::path userFile = mUserDirectory / fileName;
     readLines(DefaultResourceLoader().exists(userFile) ? userFile : std::filesystem::path(fileName));
-    mFileRead = true;
 
-    for (const auto& [key, setting] : mSettings)
-        applyStartingValue(key);
+    for (const Values* values : {&mStored, &mOverrides}) {
+        for (const auto& [key, text] : *values) {
+            if (const Setting* setting = findSetting(key))
+                setting->mProperty->setValueFromString(setting->mOwner, text);
+        }
+    }
+}
+
+void SettingsManager::checkOverrides() {
     for (const auto& [key, text] : mOverrides) {
-        if (!findSetting(key))
-            logNotice("Loom::SettingsManager::readSettingsFromFile",
-                      "There is no setting named '" + key + "'");
+        const Setting* setting = findSetting(key);
+        if (!setting) {
+            std::string keys;
+            for (const std::string& known : std::views::keys(mSettings))
+                keys += " " + known;
+            throw BadOverrideException("there is no setting '" + key + "'; the settings are" + keys);
+        }
+        if (!isValue(text, setting->mProperty))
+            throw BadOverrideException("'" + text + "' is no value for " + key + " (" +
+                                       setting->mDescription + "), which is '" + get(key) + "' by default");
     }
 }
 
@@ -99,15 +119,6 @@ void SettingsManager::readLines(const std::filesystem::path& path) {
             logError("Loom::SettingsManager", origin + ": the line does not read 'key = value'");
         else if (accepts(key, value, origin))
             mStored[key] = value;
-    }
-}
-
-void SettingsManager::applyStartingValue(const std::string& key) {
-    const Setting* setting = findSetting(key);
-    for (const Values* values : {&mStored, &mOverrides}) {
-        const auto found = values->find(key);
-        if (setting && found != values->end() && accepts(key, found->second, "at start-up"))
-            setting->mProperty->setValueFromString(setting->mOwner, found->second);
     }
 }
 

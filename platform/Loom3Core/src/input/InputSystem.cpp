@@ -86,6 +86,7 @@ InputSystem::Mapping InputSystem::findMapping(KeyCode key) const {
 void InputSystem::injectKeyDown(KeyCode key, char32_t character) {
     if (mSuspensions > 0)
         return;
+    update(); // or a key whose release is still held back would seem to repeat
     if (character == 0)
         character = controlCharacterOf(key);
 

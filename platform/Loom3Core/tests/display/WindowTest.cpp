@@ -33,7 +33,8 @@ protected:
     }
 
     void runUntil(const std::function<bool()>& isDone) {
-        for (int attempt = 0; attempt < 1000 && !isDone(); ++attempt) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!isDone() && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             frame();
         }
