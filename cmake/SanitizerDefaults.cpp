@@ -22,7 +22,8 @@ const char* __lsan_default_suppressions() {
            "leak:XQueryTree\n";
 }
 
-/// Libraries stay loaded, or what the graphics driver holds in its globals would look like a leak.
+/// Libraries stay loaded, or what the graphics driver holds in its globals would look like a leak. This
+/// hides nothing of ours: PluginHost never unloads a plug-in, in any build.
 int dlclose(void*) {
     return 0;
 }

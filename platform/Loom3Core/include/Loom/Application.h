@@ -43,8 +43,6 @@ public:
     void run();
     /// Ends the run after the current frame.
     void quit();
-    /// From the start of the destructor on.
-    bool isShuttingDown() const { return mShuttingDown; }
 
     // Plug-ins and modules. Neither is owned.
 
@@ -139,7 +137,6 @@ private:
 
     ApplicationOptions mOptions;
     ApplicationModule* mModule = nullptr;
-    bool mShuttingDown = false;
 
     Rect2D mWindowSize{1280, 960};
     Rect2D mMinimumWindowSize;

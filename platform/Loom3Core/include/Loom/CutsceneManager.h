@@ -30,8 +30,6 @@ public:
 
     /// One that is started during another follows it. False, with an error line, for an unknown name.
     bool startCutscene(const ObjectName& name);
-    /// Null between cutscenes.
-    Cutscene* getActiveCutscene() const { return mActive; }
     /// The one that plays or was played last; null, and an empty name, before the first.
     Cutscene* getLastCutscene() const { return getByName(mLastName); }
     const ObjectName& getLastCutsceneName() const { return mLastName; }

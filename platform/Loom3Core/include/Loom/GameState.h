@@ -44,7 +44,6 @@ public:
 
     /// Takes effect at the next activation. A state starts without a cursor.
     void setCursorVisible(bool visible) { mCursorVisible = visible; }
-    bool isCursorVisible() const { return mCursorVisible; }
 
     /// The black bars above and below the picture, each as a fraction of the window's height.
     void setCinemascopeBorderWidth(float width) { mCinemascopeBorderWidth = width; }

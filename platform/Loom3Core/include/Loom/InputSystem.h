@@ -56,11 +56,9 @@ public:
 
     /// The longest time between two clicks in a row.
     void setClickTimeOut(unsigned milliseconds) { mClickTimeOut = milliseconds; }
-    unsigned getClickTimeOut() const { return mClickTimeOut; }
 
     /// Whether a held key goes on pressing, if it types or is mapped with KeyRepeat::Yes. Off at first.
     void setRepeatEventsEnabled(bool enabled) { mRepeatEventsEnabled = enabled; }
-    bool getRepeatEventsEnabled() const { return mRepeatEventsEnabled; }
 
     bool isKeyDown(KeyCode key) const { return mKeysDown.contains(key); }
 

@@ -21,11 +21,9 @@ public:
 
     void pause() { mPaused = true; }
     void resume() { mPaused = false; }
-    bool isPaused() const { return mPaused; }
 
     /// "DefaultClock" at first.
     void setClockName(const ObjectName& name) { mClockName = name; }
-    const ObjectName& getClockName() const { return mClockName; }
 
     /// Within a frame, lower numbers run first.
     void setPriority(int priority) { mPriority = priority; }

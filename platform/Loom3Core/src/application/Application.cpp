@@ -46,7 +46,6 @@ Application::Application(ApplicationOptions options)
 }
 
 Application::~Application() {
-    mShuttingDown = true;
     mSubsystems->levels.destroyAll(); // their objects are partly made of the plug-ins' components
     mSubsystems->plugins.stopAll();
     mModule = nullptr;
