@@ -62,6 +62,13 @@ TEST_F(SliderTest, ADragLastsUntilTheReleaseWhereverTheCursorGoes) {
     EXPECT_THAT(values.take(), ElementsAre(0.75f, 0.25f, 1));
 }
 
+TEST_F(SliderTest, TheThumbCanBeTakenWhereItOverhangsTheTrack) {
+    Slider& slider = makeSlider("SliderPosition='1'");
+    grab(308);
+    moveMouse(208, kThumbY);
+    EXPECT_EQ(slider.getSliderPosition(), 0.5f);
+}
+
 TEST_F(SliderTest, APressBesideTheThumbStartsNoDrag) {
     Slider& slider = makeSlider();
     grab(120);

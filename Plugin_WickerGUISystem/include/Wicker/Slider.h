@@ -44,6 +44,8 @@ public:
     void onPressed(unsigned virtualKey) override;
     void onReleased(unsigned virtualKey) override;
     void onUpdate(unsigned updateFlags, float timeStep, const Ogre::Vector2& cursor) override;
+    /// With the thumb, half of which overhangs at either end.
+    bool containsAbsolute(const Ogre::Vector2& point) const override;
     /// Always the slider, which so gets the input that is meant for its thumb.
     Shape* getChildShapeCursorIsOver(Search) override { return this; }
 

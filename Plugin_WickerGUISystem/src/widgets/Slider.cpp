@@ -111,6 +111,10 @@ void Slider::onUpdate(unsigned, float, const Ogre::Vector2& cursor) {
         child->onUpdate(UpdateHovered, 0, cursor);
 }
 
+bool Slider::containsAbsolute(const Ogre::Vector2& point) const {
+    return Frame::containsAbsolute(point) || mThumb->containsAbsolute(point);
+}
+
 Shape* Slider::findChildAt(const Ogre::Vector2& point) const {
     const unsigned mask = ShapeManager::getInstance().getVisibilityMask();
     const std::vector<Shape*>& children = getChildShapeList();
