@@ -3,7 +3,7 @@
 car = {}
 
 local DIAL_COUNT = 6
-local QUARTER_TURN = math.pi / 2
+local QUARTER_TURN = -math.pi / 2 -- clockwise
 local SECONDS_UNTIL_SKIP = 20
 local MOVIE = "homecoming.ogg"
 
