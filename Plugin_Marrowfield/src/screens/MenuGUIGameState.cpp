@@ -10,6 +10,7 @@
 
 #include "Loom/ClockManager.h"
 #include "Loom/GameStateManager.h"
+#include "Loom/Logging.h"
 #include "Loom/SoundManagerOAL.h"
 #include "Wicker/ShapeManager.h"
 
@@ -128,11 +129,18 @@ void MenuGUIGameState::onDeactivate(Loom::GameState* next) {
 }
 
 bool MenuGUIGameState::onInputEvent(const Loom::ObjectName& name, const Loom::EventArgs& args) {
-    return mTimeSinceActivation >= kSecondsWithoutInput && GameState::onInputEvent(name, args);
+    return takesInput() && GameState::onInputEvent(name, args);
+}
+
+bool MenuGUIGameState::takesInput() const {
+    return mTimeSinceActivation >= kSecondsWithoutInput;
 }
 
 void MenuGUIGameState::onUpdate(float seconds) {
+    const bool tookInput = takesInput();
     mTimeSinceActivation += seconds;
+    if (!tookInput && takesInput())
+        Loom::logProgress("Mfd::MenuGUIGameState::onUpdate", "The menu takes input");
     carryOut(std::exchange(mPendingAction, MenuResult::None));
 }
 

@@ -25,6 +25,7 @@ public:
     MenuSheetBase* getSheetController() const { return mSheetController.get(); }
 
 private:
+    bool takesInput() const;
     void showFirstSheet();
     void carryOut(MenuResult action);
     bool onRootSheetChanged(const Loom::EventArgs& args);

@@ -1,0 +1,175 @@
+#include "GameProcess.h"
+
+#include "Shell.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// Only a failure takes this long, so it can be generous enough for a crowded machine.
+constexpr auto kPatience = 4min;
+constexpr auto kPollInterval = 50ms;
+constexpr const char* kOutputFile = "output.txt";
+
+std::string readFile(const fs::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+std::string getLinesWith(const std::string& text, const std::string& word) {
+    std::istringstream lines(text);
+    std::string found;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(word) != std::string::npos)
+            found += line + '\n';
+    }
+    return found;
+}
+
+pid_t spawn(std::vector<std::string> words, const fs::path& outputFile) {
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t process = 0;
+    const int error = posix_spawn(&process, arguments[0], &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
+        throw std::system_error(error, std::generic_category(), "Cannot start " + words[0]);
+    return process;
+}
+
+void xdotool(const std::string& command) {
+    Shell::run("xdotool " + command);
+}
+
+} // namespace
+
+GameProcess::GameProcess(const std::string& name, const fs::path& userFolder,
+                         const std::vector<std::string>& arguments)
+    : mLogFolder(userFolder / "logs"), mRecordFolder(fs::path(RECORDS_DIR) / name) {
+    fs::remove_all(mLogFolder); // an earlier run's lines would answer this one's waits
+    fs::remove_all(mRecordFolder);
+    fs::create_directories(mRecordFolder);
+
+    std::vector<std::string> words = {GAME_PROGRAM, "--user-dir", userFolder};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    mProcess = spawn(words, mRecordFolder / kOutputFile);
+}
+
+GameProcess::~GameProcess() {
+    if (!hasEnded()) {
+        kill(mProcess, SIGKILL);
+        waitpid(mProcess, nullptr, 0);
+    }
+    std::error_code noLogs;
+    fs::copy(mLogFolder, mRecordFolder, noLogs);
+}
+
+void GameProcess::moveMouse(Point point) {
+    xdotool("mousemove " + std::to_string(point.x) + " " + std::to_string(point.y));
+}
+
+void GameProcess::click(Point point) {
+    moveMouse(point);
+    xdotool("click 1");
+}
+
+void GameProcess::pressButton() {
+    xdotool("mousedown 1");
+}
+
+void GameProcess::releaseButton() {
+    xdotool("mouseup 1");
+}
+
+void GameProcess::key(const std::string& name) {
+    xdotool("key " + name);
+}
+
+void GameProcess::waitForLog(const std::string& text) {
+    waitUntil("the log line \"" + text + '"', [&] {
+        const std::size_t position = readLog().find(text, mLogPosition);
+        if (position != std::string::npos)
+            mLogPosition = position + text.size();
+        return position != std::string::npos;
+    });
+}
+
+Picture GameProcess::waitForScreen(const std::string& name,
+                                   const std::function<bool(const Picture&)>& condition) {
+    std::optional<Picture> screen;
+    waitUntil("the screen \"" + name + '"', [&] { return condition(screen.emplace(Picture::grabScreen())); });
+    keep(*screen, name);
+    return *screen;
+}
+
+void GameProcess::waitForExit() {
+    waitUntil("the program to end", [this] { return hasEnded(); });
+    EXPECT_EQ(*mStatus, 0);
+    EXPECT_EQ(getComplaints(), "");
+    waitForLog("Stopped");
+}
+
+void GameProcess::waitUntil(const std::string& what, const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    for (;;) {
+        const bool hadEnded = hasEnded();
+        if (condition())
+            return;
+
+        std::string trouble = getComplaints();
+        if (hadEnded)
+            trouble += "The program has ended.\n";
+        else if (std::chrono::steady_clock::now() > deadline)
+            trouble += "It did not come.\n";
+        if (!trouble.empty()) {
+            keep(Picture::grabScreen(), "failure");
+            throw std::runtime_error("Waiting for " + what + ":\n" + trouble + "See " +
+                                     mRecordFolder.string());
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+}
+
+bool GameProcess::hasEnded() {
+    if (int status = 0; !mStatus && waitpid(mProcess, &status, WNOHANG) == mProcess)
+        mStatus = status;
+    return mStatus.has_value();
+}
+
+std::string GameProcess::readLog() const {
+    return readFile(mLogFolder / "game.log");
+}
+
+std::string GameProcess::getComplaints() const {
+    const std::string ogreLog = readFile(mLogFolder / "ogre.log");
+    return getLinesWith(readLog(), " ERROR ") + getLinesWith(ogreLog, "Error: ") +
+           getLinesWith(ogreLog, "Exception") + readFile(mLogFolder / "missingStringIDs.log") +
+           readFile(mRecordFolder / kOutputFile);
+}
+
+void GameProcess::keep(const Picture& screen, const std::string& name) {
+    std::ostringstream fileName;
+    fileName << std::setfill('0') << std::setw(2) << ++mScreenshotCount << '-' << name << ".png";
+    screen.save(mRecordFolder / fileName.str());
+}
