@@ -20,13 +20,15 @@ protected:
         choose("start_options");
     }
 
-    /// By a fraction of the track.
+    /// By a fraction of the track. The hand slips a pixel down on the way.
     void dragThumb(const Loom::ObjectName& sliderName, float distance) {
         const auto& slider = shape<Slider>(sliderName);
-        const Ogre::Vector2 thumb = slider.getChildShape(0)->getTransformedCenter();
+        // At the end of the track the thumb's very centre lies outside the slider.
+        const Ogre::Vector2 thumb = slider.getChildShape(0)->getTransformedCenter() -
+                                    Ogre::Vector2(slider.getSliderPosition() > 0.5f ? 2 : 0, 0);
         moveMouse(thumb);
         press();
-        moveMouse(thumb.x + distance * static_cast<float>(slider.getRectangle().absWidth()), thumb.y);
+        moveMouse(thumb.x + distance * static_cast<float>(slider.getRectangle().absWidth()), thumb.y + 1);
         release();
         frame();
     }
@@ -121,9 +123,24 @@ TEST_F(MenuOptionsTest, TheResolutionRowWalksDownTheListFromASizeThatIsNotInIt) 
     }
 }
 
+TEST_F(MenuOptionsTest, TheResolutionSliderStandsAtTheSizeThatIsShown) {
+    openOptions();
+    const auto& slider = shape<Slider>("sl_option_resolution");
+    escape();
+    EXPECT_EQ(rootSheet(), "sheet_menu_start") << "placing the thumb counted as a choice";
+    choose("start_options");
+
+    const std::vector<std::string> sizes = app().getSupportedResolutions();
+    for (std::size_t index = sizes.size(); index-- > 0; clickOn("option_resolution1")) {
+        EXPECT_EQ(slider.getCurrentValueInt(), static_cast<int>(index));
+        dragThumb("sl_option_resolution", 0);
+        EXPECT_THAT(textOf("option_resolution_value1"), testing::StartsWith(sizes[index]));
+    }
+}
+
 TEST_F(MenuOptionsTest, ANewResolutionWaitsForTheNextStart) {
     openOptions();
-    dragThumb("sl_option_resolution", 0.3f);
+    dragThumb("sl_option_resolution", -0.6f);
     EXPECT_EQ(textOf("option_resolution_value1"), "1024x768 (4:3)");
 
     choose("button_save_options1");

@@ -64,6 +64,9 @@ constexpr MenuButton kButtons[] = {
 constexpr int kFullVolume = 100;
 constexpr int kVolumeStep = 10;
 
+/// A slider snaps downwards. With its steps a hair short, rounding cannot leave a thumb just below its own.
+constexpr float kSteppedTrack = 0.99999f;
+
 int toPercent(float volume) {
     return Loom::Math::round(volume * kFullVolume);
 }
@@ -141,8 +144,18 @@ void MenuSheetOptions::setUpResolutionSlider() {
     Slider& slider = requireSlider(kResolution);
     slider.setMinValue(0);
     slider.setMaxValue(last);
-    slider.setStepSize(hasChoice ? 1 / last : 0);
+    slider.setStepSize(hasChoice ? kSteppedTrack / last : 0);
     slider.setEnabledState(hasChoice ? Slider::eEnabledState::Enabled : Slider::eEnabledState::Disabled);
+    placeResolutionThumb();
+}
+
+void MenuSheetOptions::placeResolutionThumb() {
+    const auto current = std::ranges::find(mResolutions, mWindowSize);
+    const auto index = static_cast<float>(current != mResolutions.end() ? current - mResolutions.begin() : 0);
+
+    const Loom::ScopedValue refreshing(mRefreshing, true);
+    Slider& slider = requireSlider(kResolution);
+    slider.setSliderPosition(index > 0 ? index / slider.getMaxValue() : 0);
 }
 
 void MenuSheetOptions::listenToWidgets() {
@@ -239,6 +252,7 @@ void MenuSheetOptions::choosePreviousResolution() {
         chooseResolution(mResolutions.front());
     else
         chooseResolution(current == mResolutions.begin() ? mResolutions.back() : *std::prev(current));
+    placeResolutionThumb();
 }
 
 void MenuSheetOptions::toggleFullscreen() {

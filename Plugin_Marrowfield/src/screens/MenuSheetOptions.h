@@ -23,6 +23,8 @@ private:
 
     void readSettings();
     void setUpResolutionSlider();
+    /// At the start for a size that is not on offer. Not during a drag, which it would hold back.
+    void placeResolutionThumb();
     void listenToWidgets();
     /// Shows the values in the texts, the check boxes and the volume sliders.
     void refreshTexts();
