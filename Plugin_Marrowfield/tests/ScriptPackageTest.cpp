@@ -1,6 +1,9 @@
 #include "GameTest.h"
 
 #include "Loom/Cursor.h"
+#include "Wicker/DragNDropSupport.h"
+
+#include <functional>
 
 namespace {
 
@@ -49,6 +52,7 @@ TEST_F(ScriptPackageTest, CallsReachTheGameWithTheirDefaultsAndResults) {
         {"list:removeObject(N'leaf1'); list:removeTextEntry(N'Look')", "list:isTypeInList(N'ID_BELL', 1)",
          "true"},
         {"list:setDefaultSearchRadius(-1.5)", "list:getDefaultSearchRadius()", "-1"},
+        {"list:setDefaultSearchRadius(math.huge)", "list:getDefaultSearchRadius() > 1e6", "true"},
         {"MfdApp:storeCurrentHiddenObjectList(N'kept'); list:clear()", "list:isTypeInList(N'ID_BELL')",
          "false"},
         {"MfdApp:restoreHiddenObjectList(N'kept')", "list:isTypeInList(N'ID_BELL')", "true"},
@@ -102,6 +106,40 @@ TEST_F(ScriptPackageTest, CallsThatAScriptCannotReadBackTakeEffect) {
     EXPECT_EQ(Loom::Cursor::getInstance().getPosition().abs(), Ogre::Vector2(30, 40));
     EXPECT_TRUE(lua(
         "MfdApp:playPickupEffect(); MfdApp:playPickupEffect(N'key'); MfdApp:playPickupEffect(N'key', true)"));
+}
+
+TEST_F(ScriptPackageTest, CallsThatChangeWhatThePlayerSeesTakeEffect) {
+    const struct {
+        const char* call;
+        std::function<bool()> hasHappened;
+    } rows[] = {
+        {"MfdApp:stopDragging()", [] { return !Wicker::GUI::DragNDropSupport::getInstance().isDragging(); }},
+        {"MfdApp:placeObjectUnderCursor(N'bell')",
+         [] {
+             return centreOf("bell").distance({900, 600}) < 2;
+         }},
+        {"MfdApp:setInGameGUIVisible(false)", [] { return !shape("menu_frame").getVisible(); }},
+        {"MfdApp:showMessageBox(N'ID_BELL')", [] { return topState() == "MessageBox"; }},
+        {"MfdApp:hideMessageBox()", [] { return topState() != "MessageBox"; }},
+        {"MfdApp:showInitialBackgroundImage()", [] { return shapes().has("conv_bg_img"); }},
+        {"MfdApp:createDescNameCSVs()", [this] { return !gameFolder.read("all_descNames.csv").empty(); }},
+        {"MfdApp:showCredits()", [] { return rootSheet() == "sheet_credits"; }},
+        {"MfdApp:quitToMainMenu()", [] { return rootSheet() == "sheet_menu_start"; }},
+    };
+
+    game().setInGameGUIVisible(true);
+    object("frame_forest_main").removeChild(&object("bell"));
+    hover("stone");
+    press();
+    moveMouse(centreOf("stone") + 5);
+    moveMouse(900, 600);
+    step(0.6f);
+    for (const auto& row : rows) {
+        EXPECT_FALSE(row.hasHappened()) << row.call;
+        EXPECT_TRUE(lua(row.call)) << row.call;
+        step(1.2f);
+        EXPECT_TRUE(row.hasHappened()) << row.call;
+    }
 }
 
 TEST_F(ScriptPackageTest, OnlyTheGamesModuleIsCastToItsClass) {
