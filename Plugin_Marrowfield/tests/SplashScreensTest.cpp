@@ -19,15 +19,20 @@ protected:
     }
 };
 
-TEST_F(SplashScreensTest, TheDeveloperAndThePublisherComeBeforeTheMenu) {
+TEST_F(SplashScreensTest, AnyOtherLogoTheDeveloperAndThePublisherComeBeforeTheMenu) {
     const std::string developer = "forge9_logo_color.dds";
     const std::string publisher = "meridian_splashscreen.dds";
     std::vector<std::string> order;
     std::map<std::string, float> secondsUp;
     std::map<std::string, float> secondsInFull;
+    float secondsBeforeBoth = 0;
     const auto watch = [&](const Loom::EventArgs& args) {
+        if (args.getSender()->getName() != "RenderTask")
+            return;
+        if (order.empty())
+            secondsBeforeBoth += kFrameTime;
         for (const std::string& logo : {developer, publisher}) {
-            if (args.getSender()->getName() != "RenderTask" || !window(logo))
+            if (!window(logo))
                 continue;
             if (!secondsUp.contains(logo))
                 order.push_back(logo);
@@ -39,8 +44,11 @@ TEST_F(SplashScreensTest, TheDeveloperAndThePublisherComeBeforeTheMenu) {
     };
     const Loom::ConnectionPtr connection = Loom::Object::Connect(
         Loom::Task::EventUpdated, Loom::createEventHandler(watch), 0, Loom::Lifetime::Connection);
+    std::filesystem::create_symlink("interface/dialog_layer.png",
+                                    gameFolder.path() / "media/shared/textures/other_splashscreen.png");
     startGame("Default");
 
+    EXPECT_NEAR(secondsBeforeBoth, 2 + 0.5, 0.1);
     EXPECT_EQ(order, std::vector({developer, publisher}));
     EXPECT_NEAR(secondsUp[developer], 3 + 1.1, 0.1);
     EXPECT_NEAR(secondsUp[publisher], 7 + 1.1, 0.1);

@@ -122,9 +122,9 @@ void ConversationScreen::fadeIn() {
 void ConversationScreen::fadeOut() {
     Frame& background = getFrame(kBackground);
     background.setVisible(true);
-    mFadeOutConnection =
-        background.animate("Alpha", 0.0f, kFadeSeconds)
-            .subscribe(Loom::Object::EventAboutToBeDestroyed, this, &ConversationScreen::releasePictures);
+    mFadeOutConnection = background.animate("Alpha", 0.0f, kFadeSeconds)
+                             .subscribe(Loom::Object::EventAboutToBeDestroyed, this,
+                                        &ConversationScreen::releaseSpeakerImages);
 }
 
 void ConversationScreen::showPictures(const Loom::ConversationPictures& pictures) {
@@ -143,7 +143,7 @@ void ConversationScreen::showInitialBackground(const std::string& picture) {
     mSkipFadeIn = true;
 }
 
-bool ConversationScreen::releasePictures(const Loom::EventArgs&) {
+bool ConversationScreen::releaseSpeakerImages(const Loom::EventArgs&) {
     for (const char* name : {kBackground, kLeft.figure, kRight.figure, kLeft.portrait, kRight.portrait})
         clearPicture(getFrame(name));
     return false;

@@ -25,7 +25,7 @@ public:
     void showInitialBackground(const std::string& picture);
 
 private:
-    bool releasePictures(const Loom::EventArgs&);
+    bool releaseSpeakerImages(const Loom::EventArgs&);
 
     bool mSkipFadeIn = false;
     Loom::ConnectionPtr mFadeOutConnection;

@@ -132,6 +132,8 @@ void MultiChoicePresenter::highlight(GUIWindow& line) {
 }
 
 void MultiChoicePresenter::selectNextChoice() {
+    if (mChoiceWindows.empty())
+        return;
     if (!mCurrentChoice || mCurrentChoice == mChoiceWindows.back())
         highlight(*mChoiceWindows.front());
     else
@@ -139,6 +141,8 @@ void MultiChoicePresenter::selectNextChoice() {
 }
 
 void MultiChoicePresenter::selectPreviousChoice() {
+    if (mChoiceWindows.empty())
+        return;
     if (!mCurrentChoice || mCurrentChoice == mChoiceWindows.front())
         highlight(*mChoiceWindows.back());
     else

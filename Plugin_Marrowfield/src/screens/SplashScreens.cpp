@@ -96,6 +96,7 @@ void showSplashImages(const std::string& picture, const std::string& background,
 
     GUIWindow& pictureWindow = createWindow(picture);
     centre(pictureWindow);
+    pictureWindow.setBackgroundEnabled(false);
     pictureWindow.moveToFront();
     pictureWindow.setAlpha(0);
 
