@@ -36,6 +36,8 @@ TEST_F(TextLayoutTest, PlacesEachGlyph) {
         {"VertTextAlignment='1' FontScale='3'", "a\nb", "a@0,0 b@0,60"},
         // The frame
         {"Scale='2 3' VertTextAlignment='2'", "ab", "a@0,240 b@20,240"},
+        {"Shear='-1 0'", "ab", "a@-12,0 b@-2,0"},
+        {"Shear='0 -1'", "ab", "a@0,-8 b@10,-18"},
         {"PivotAlignment='5' VertTextAlignment='1' HorzTextAlignment='1'", "abc",
          "a@-15,-10 b@-5,-10 c@5,-10"},
         {"TextEnabled='false'", "a", ""},

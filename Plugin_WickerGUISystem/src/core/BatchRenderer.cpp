@@ -36,9 +36,10 @@ Ogre::Vector2 texelShiftOf(const MaterialData& material) {
 }
 
 void convert(std::span<const Vertex> vertices, Vertex* out, Ogre::Vector2 toClip, Ogre::Vector2 texelShift) {
+    const Ogre::Vector2 kClipTopLeft(-1, 1);
     for (const Vertex& vertex : vertices)
-        *out++ = {.x = vertex.x * toClip.x - 1,
-                  .y = 1 - vertex.y * toClip.y,
+        *out++ = {.x = vertex.x * toClip.x + kClipTopLeft.x,
+                  .y = vertex.y * toClip.y + kClipTopLeft.y,
                   .z = -1,
                   .colour = swapRedAndBlue(vertex.colour),
                   .u = vertex.u - texelShift.x,
@@ -153,7 +154,7 @@ void BatchRenderer::upload(std::span<const Vertex> vertices, Batches batches, co
 
     const Ogre::HardwareBufferLockGuard lock(mBuffer, 0, vertices.size_bytes(),
                                              Ogre::HardwareBuffer::HBL_DISCARD);
-    const Ogre::Vector2 toClip = 2 / area.asVector2();
+    const Ogre::Vector2 toClip = Ogre::Vector2(2, -2) / area.asVector2();
     for (const GUIRenderOperationData& batch : batches)
         convert(vertices.subspan(batch.vertexStart, batch.getVertexCount()),
                 static_cast<Vertex*>(lock.pData) + batch.vertexStart, toClip,

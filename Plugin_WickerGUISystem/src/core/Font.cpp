@@ -15,9 +15,12 @@ namespace {
 /// Top left, top right, bottom right, bottom left.
 using Corners = std::array<Ogre::Vector2, 4>;
 
-inline Corners cornersOf(Ogre::Vector2 topLeft, Ogre::Vector2 size) {
-    const Ogre::Vector2 bottomRight = topLeft + size;
+inline Corners cornersBetween(Ogre::Vector2 topLeft, Ogre::Vector2 bottomRight) {
     return {topLeft, {bottomRight.x, topLeft.y}, bottomRight, {topLeft.x, bottomRight.y}};
+}
+
+inline Corners cornersOf(Ogre::Vector2 topLeft, Ogre::Vector2 size) {
+    return cornersBetween(topLeft, topLeft + size);
 }
 
 template <class Function>
@@ -40,21 +43,27 @@ inline void writeQuad(Vertex* out, const Corners& points, const Corners& uvs, st
     write(3), write(0), write(2);
 }
 
+bool onlyScalesAndMoves(const Matrix2D& transform) {
+    Matrix2D upright;
+    upright.makeTransform(transform.getTranslation(), transform.getScale(), Ogre::Radian(0));
+    return upright == transform;
+}
+
 /// Makes the quads of one text.
 class QuadWriter {
 public:
     QuadWriter(const Font& font, const TextLayout& layout, const TextPaint& paint, float top)
-        : mFont(font), mLayout(layout), mPaint(paint), mTop(top), mTexelSize(1 / font.getPageSize()) {}
+        : mFont(font), mLayout(layout), mPaint(paint), mTop(top), mTexelSize(1 / font.getPageSize()),
+          mKeepsRectangles(paint.effects.empty() && onlyScalesAndMoves(paint.transform)) {}
 
     void writeGlyph(Vertex* out, const Glyph& glyph, const Ogre::Vector2& pen, std::size_t position) const {
         Corners corners = cornersOf(pen + glyph.offset * mLayout.scale, glyph.size * mLayout.scale);
         std::uint32_t argb = mPaint.argb;
-        if (!mPaint.effects.empty())
-            corners = applyTextEffects(static_cast<int>(position), corners, argb);
-        if (mLayout.vertAlignment != eVerticalAlignment::Top)
-            corners =
-                moveEach(corners, [this](auto corner) { return snap(corner) + Ogre::Vector2(0, mTop); });
-        corners = moveEach(corners, [this](auto corner) { return snap(mPaint.transform.transform(corner)); });
+        if (mKeepsRectangles)
+            corners = cornersBetween(toScreen(corners[0]), toScreen(corners[2]));
+        else
+            corners = moveEach(applyTextEffects(static_cast<int>(position), corners, argb),
+                               [this](auto corner) { return toScreen(corner); });
 
         const Corners uvs = cornersOf((glyph.source + kTexelShift) * mTexelSize, glyph.size * mTexelSize);
         writeQuad(out, corners, uvs, argb);
@@ -79,6 +88,12 @@ public:
     }
 
 private:
+    [[gnu::always_inline]] Ogre::Vector2 toScreen(Ogre::Vector2 point) const {
+        if (mLayout.vertAlignment != eVerticalAlignment::Top)
+            point = snap(point) + Ogre::Vector2(0, mTop);
+        return snap(mPaint.transform.transform(point));
+    }
+
     Corners applyTextEffects(int position, Corners corners, std::uint32_t& argb) const {
         for (const TextEffect* effect : mPaint.effects)
             if (effect->covers(position))
@@ -100,6 +115,7 @@ private:
     const TextPaint& mPaint;
     float mTop;
     Ogre::Vector2 mTexelSize;
+    bool mKeepsRectangles; // two corners of a glyph then decide the others
 };
 
 } // namespace

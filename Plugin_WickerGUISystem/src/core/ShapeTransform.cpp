@@ -86,11 +86,20 @@ void Shape::updateBranch(const Ogre::Vector2& parentSize, bool changed) {
 }
 
 void Shape::computeTransform() {
-    Matrix2D local;
-    local.makeTransform(mPosition.asAbsolute(getRectangle().referenceSize), mScale, mRotation, mShear);
-
     const Shape* source = !mParent || (mInheritFlags & InheritTransform) ? mParent : getSheet();
-    mTransform = source ? source->mTransform * local : local;
+    const Matrix2D& base = source ? source->mTransform : Matrix2D::IDENTITY;
+    const Ogre::Vector2 position = mPosition.asAbsolute(getRectangle().referenceSize);
+
+    // Most shapes are only placed, and that needs no product of matrices.
+    if (mScale == Ogre::Vector2(1, 1) && mShear == Ogre::Vector2(0, 0) && mRotation == Ogre::Radian(0)) {
+        mTransform = base;
+        mTransform.setTranslation(base.transform(position));
+        return;
+    }
+
+    Matrix2D local;
+    local.makeTransform(position, mScale, mRotation, mShear);
+    mTransform = base * local;
 }
 
 void Shape::transformPoints(std::span<const Ogre::Vector2> in, std::span<Ogre::Vector2> out) const {
