@@ -10,12 +10,20 @@ namespace Ogre {
 
 namespace {
 
+/// Names are used again: the engine remembers for good each one that a shape has borne.
+String findFreeTextureName(const String& group) {
+    for (unsigned number = 1;; ++number) {
+        const String name = "TheoraVideo/" + std::to_string(number);
+        if (!TextureManager::getSingleton().resourceExists(name, group))
+            return name;
+    }
+}
+
 /// Step by step, as TextureManager::createManual cannot do without a render system.
 TexturePtr createTexture(unsigned width, unsigned height, const String& group) {
-    static unsigned count = 0;
     constexpr bool kIsManual = true;
     const TexturePtr texture =
-        TextureManager::getSingleton().create("TheoraVideo/" + std::to_string(++count), group, kIsManual);
+        TextureManager::getSingleton().create(findFreeTextureName(group), group, kIsManual);
     texture->setWidth(width);
     texture->setHeight(height);
     texture->setNumMipmaps(0);

@@ -112,7 +112,7 @@ TEST_P(TheoraTest, AClipThatIsReplacedOrDestroyedLeavesNothingBehind) {
     const std::weak_ptr<Texture> secondTexture = second->getTexture();
     EXPECT_FALSE(first);
     EXPECT_TRUE(firstTexture.expired());
-    EXPECT_NE(second->getTextureName(), firstName);
+    EXPECT_EQ(second->getTextureName(), firstName);
     EXPECT_EQ(unit->getTextureName(), second->getTextureName());
 
     source().destroyAdvancedTexture(kMaterial, kGroup);
