@@ -205,6 +205,12 @@ void Player::hearIntroduction() {
     closeMessage("ID_MSG_FIND");
 }
 
+Picture Player::findBell() {
+    waitForScene("garden", "forest_scene.png", 6);
+    find("bell", {{"bell", {214, 186}, {214, 186}}});
+    return waitForScene("garden-without-bell", "forest_scene.png", 6);
+}
+
 Picture Player::searchGarden() {
     waitForScene("garden", "forest_scene.png", 6);
     find("post", {

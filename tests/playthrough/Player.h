@@ -25,6 +25,8 @@ public:
     // The story, in its order
 
     void hearIntroduction();
+    /// In place of searchGarden. Returns the screen at rest.
+    Picture findBell();
     /// Returns the screen at rest, with the key in the inventory.
     Picture searchGarden();
     void unlockDoor();
