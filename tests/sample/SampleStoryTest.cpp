@@ -1,0 +1,239 @@
+// Whatever the player does, and wherever they stop, the sample can be finished.
+
+#include "SampleTest.h"
+
+#include "Loom/SoundManagerOAL.h"
+#include "Wicker/DragNDropSupport.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+#include <set>
+
+using Loom::KeyCode;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr const char* kSkipButton = "ImageFrame/Mfd/Interface/Image/ButtonSkipMinigame";
+constexpr float kSecondsUntilSkip = 20;
+
+class SampleStoryTest : public SampleTest {
+protected:
+    void SetUp() override {
+        startProgram();
+        startNewGame();
+    }
+
+    /// Saves, ends the program, and continues in a new run.
+    void restart() {
+        openMenu();
+        startProgram();
+        continueGame();
+    }
+
+    void expectRestartToKeep(const std::string& description) {
+        restart();
+        EXPECT_EQ(describeGame(), description);
+    }
+};
+
+// The last move of a stage is saved while the call that begins the next is still waiting.
+TEST_F(SampleStoryTest, TheProgramCanBeEndedAfterEveryMove) {
+    expectRestartToKeep(describeGame());
+    playToTheEnd([this] {
+        if (isPlaying())
+            expectRestartToKeep(describeGame());
+    });
+    EXPECT_EQ(LogWatch::count("Stage '"), 10);
+    EXPECT_EQ(LogWatch::count("Conversation 'intro' started"), 1);
+    EXPECT_EQ(LogWatch::count("Conversation 'meeting' started"), 1);
+}
+
+TEST_F(SampleStoryTest, ThePlayerCanGoToTheStartMenuAndBackAfterEveryMove) {
+    playToTheEnd([this] {
+        if (topState() == "Cutscene")
+            return;
+        settle();
+        const std::string before = describeGame();
+        quitToStartMenu();
+        continueGame();
+        EXPECT_EQ(describeGame(), before);
+    });
+    EXPECT_EQ(LogWatch::count("Stage '"), 10);
+}
+
+TEST_F(SampleStoryTest, ASaveWithSomethingInHandPutsItBack) {
+    playUntilStage("door");
+    std::string before = describeGame();
+    clickOn(slotOf("key"));
+    reach("door");
+    expectRestartToKeep(before);
+
+    playUntilStage("wheel");
+    before = describeGame();
+    lift("spare_wheel");
+    reach("hub");
+    ASSERT_TRUE(Wicker::GUI::DragNDropSupport::getInstance().isDragging());
+    expectRestartToKeep(before);
+    playToTheEnd();
+}
+
+TEST_F(SampleStoryTest, AWrongUseChangesNothing) {
+    const std::set<std::pair<std::string, std::string>> rightUses = {
+        {"door", "door"},
+        {"light", "inventory_item_1"},
+        {"light", "inventory_item_2"},
+        {"path", "path"},
+        {"wheel", "hub"},
+        {"fuse", "bonnet"},
+    };
+    for (const char* name : {"door", "light", "leave", "path", "tools", "wheel", "fuse"}) {
+        playUntilStage(name);
+        const std::string before = describeGame();
+        Names targets = objectsInReach();
+        Names tools = items();
+        std::ranges::transform(tools, std::back_inserter(targets), slotOf);
+        if (std::ranges::count(targets, "spare_wheel") > 0)
+            tools.push_back("spare_wheel");
+
+        for (const std::string& tool : tools) {
+            for (const std::string& target : targets) {
+                const bool isWheel = tool == "spare_wheel";
+                const bool isRight = rightUses.contains({name, target}) && isWheel == (stage() == "wheel");
+                if (isRight || target == (isWheel ? tool : slotOf(tool)))
+                    continue;
+                isWheel ? drag(tool, target) : use(tool, target);
+                settle();
+                clickOn("menu_frame");
+                ASSERT_EQ(describeGame(), before) << tool << " on " << target;
+            }
+        }
+    }
+    playToTheEnd();
+}
+
+TEST_F(SampleStoryTest, ItemsMayComeBeforeTheirTime) {
+    clickOn("key");
+    EXPECT_THAT(items(), ElementsAre()) << "the seventh line is not shown yet";
+    clickOn("bell");
+    clickOn("key");
+    use("key", "door");
+    EXPECT_EQ(LogWatch::count("Message ID_MSG_FINISH_FIRST"), 1);
+    settle();
+    EXPECT_THAT(items(), ElementsAre("key"));
+
+    playUntilStage("room");
+    EXPECT_EQ(Loom::SoundManagerOAL::getInstance().getCurrentAmbient(), "atmo_room");
+    clickOn("matches");
+    use("matches", "lantern");
+    settle();
+    EXPECT_THAT(items(), ElementsAre("matches")) << "the lantern is still on its shelf";
+    clickOn("lantern");
+    use("lantern", slotOf("matches"));
+    EXPECT_THAT(items(), ElementsAre("lit_lantern"));
+
+    playToTheEnd();
+    EXPECT_EQ(LogWatch::count("Stage 'light' begins"), 0);
+}
+
+TEST_F(SampleStoryTest, AClickBesideAnObjectsOutlineMissesIt) {
+    click(1019, 327);
+    EXPECT_EQ(LogWatch::count("Ticked off"), 0);
+    click(1048, 352);
+    EXPECT_EQ(LogWatch::count("Ticked off 'letter_roof'"), 1);
+}
+
+TEST_F(SampleStoryTest, EveryHintPointsAtWhatComesNext) {
+    while (stage() != "dials") {
+        if (game().getHintsEnabled()) {
+            const Loom::ObjectName next =
+                game().getCurrentHiddenObjectList()->getEntries().at(0)->gameObjectNameList.front();
+            game().setHintCount(1);
+            clickOn("hint_frame");
+            const Ogre::Vector2 hint = shapes().getByName("hint_image")->getTransform().getTranslation();
+            const Wicker::GUI::Frame& target = *shapes().find<Wicker::GUI::Frame>(next);
+            const auto corners = target.transformRectangle(target.getRectangle());
+            ASSERT_TRUE(Loom::Math::contains(corners, hint)) << next.toString() << " is not at " << hint;
+        }
+        makeMove();
+        settle();
+    }
+}
+
+TEST_F(SampleStoryTest, TheMinigameCanBeSkippedAcrossSaves) {
+    playUntilStage("dials");
+    makeMove();
+    step(kSecondsUntilSkip / 2);
+    restart();
+    EXPECT_FALSE(tryToReach(kSkipButton));
+    step(kSecondsUntilSkip / 2 + 1);
+    EXPECT_TRUE(tryToReach(kSkipButton));
+    restart();
+
+    clickOn(kSkipButton);
+    settle();
+    EXPECT_EQ(LogWatch::count("Cutscene 'cs_act15_end' ended"), 1);
+    EXPECT_EQ(topState(), "MfdMenu");
+}
+
+TEST_F(SampleStoryTest, AfterTheEndingANewGameIsLikeTheFirstAndTheSaveStillWorks) {
+    const std::string beginning = describeGame();
+    playUntilStage("dials");
+    const std::string saved = describeGame();
+    restart();
+    playToTheEnd();
+
+    continueGame();
+    EXPECT_EQ(describeGame(), saved);
+    playToTheEnd();
+
+    startNewGame();
+    EXPECT_EQ(describeGame(), beginning);
+    playToTheEnd();
+}
+
+TEST_F(SampleStoryTest, ItCanBePlayedWhileTheWindowChangesSize) {
+    const struct {
+        const char* stage;
+        Loom::Rect2D size;
+    } changes[] = {
+        {"garden", {1024, 768}}, {"room", {800, 1000}}, {"wheel", {1280, 720}}, {"fuse", {1920, 1080}}};
+    for (const auto& change : changes) {
+        playUntilStage(change.stage);
+        resize(change.size.width, change.size.height);
+        frame();
+    }
+    playToTheEnd();
+}
+
+// Clicks and drags all over the scene and the inventory, also in the pauses between the stages.
+TEST_F(SampleStoryTest, AimlessClickingLeadsToNoDeadEnd) {
+    std::mt19937 random(7);
+    const auto moveAnywhere = [&] {
+        const Names held = items();
+        if (!held.empty() && random() % 4 == 0)
+            tryToReach(slotOf(held[random() % held.size()]));
+        else
+            moveMouse(static_cast<float>(random() % 1280), static_cast<float>(random() % 810));
+    };
+    playToTheEnd([&] {
+        for (int deed = 0; deed < 40 && stage() != "dials"; ++deed) {
+            moveAnywhere();
+            const KeyCode button = random() % 8 == 0 ? KeyCode::MouseRight : KeyCode::MouseLeft;
+            press(button);
+            while (random() % 3 == 0)
+                moveAnywhere();
+            release(button);
+            frame(0.05f);
+            if (topState() == "MessageBox" && random() % 2 == 0)
+                key(KeyCode::Escape);
+        }
+        if (stage() != "dials") {
+            settle();
+            clickOn("menu_frame");
+        }
+    });
+}
+
+} // namespace
