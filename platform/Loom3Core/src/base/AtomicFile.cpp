@@ -44,7 +44,8 @@ private:
 } // namespace
 
 void writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
+    // Its own, as another run of the program may be writing the same file.
+    const std::filesystem::path temporary = path.string() + "." + std::to_string(getpid()) + ".tmp";
     try {
         const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
         std::filesystem::create_directories(folder);
