@@ -136,7 +136,7 @@ TEST_F(SaveGameTest, TheBodyGrowsWithTheVersionAndKeepsItsOrder) {
 
     Loom::Serializer expected;
     desc.SaveGameDesc::serialize(expected);
-    const auto expect = [&](auto... values) { (expected & ... & values); };
+    const auto expect = [&](auto... values) { expected.transfer(values...); };
     const auto expectBodyOfVersion = [&](unsigned version) {
         desc.info.version = version;
         Loom::Serializer actual;
@@ -300,7 +300,7 @@ TEST_F(SaveGameTest, CountsInAnIntactFileAreNotTrusted) {
         void serialize(Loom::Serializer& serializer, unsigned version) override {
             SaveGameDesc::serialize(serializer, version);
             for (std::uint32_t& count : counts)
-                serializer& count;
+                serializer.transfer(count);
         }
         std::vector<std::uint32_t> counts;
     };

@@ -228,7 +228,7 @@ TEST_F(StartUpTest, PrecompiledMaterialsTakeThePlaceOfALevelsOwn) {
     Loom::Serializer references;
     references.serializeCount(1);
     for (std::string text : {"bark", "trees.material"})
-        references& text;
+        references.transfer(text);
     gameFolder.write("media/material_references.dat", references.getWrittenBytes());
     startInPlay();
     EXPECT_EQ(Ogre::MaterialReferenceManager::getSingleton().getFileName("bark"), "trees.material");

@@ -23,13 +23,13 @@ void serializeEntries(Loom::Serializer& serializer, Map& map, std::uint32_t coun
     if (serializer.isLoading()) {
         map.clear();
         for (Loom::ObjectName name; count > 0; --count) {
-            serializer& name;
+            serializer.transfer(name);
             serializeValue(map[name]);
         }
     } else {
         for (auto& [key, value] : map) {
             Loom::ObjectName name = key;
-            serializer& name;
+            serializer.transfer(name);
             serializeValue(value);
         }
     }
@@ -41,7 +41,7 @@ void serializeLists(Loom::Serializer& serializer, HiddenObjectListMap& lists) {
 }
 
 void serializeSounds(Loom::Serializer& serializer, LevelSoundMap& music, LevelSoundMap& ambient) {
-    const auto serializeSound = [&](LevelSound& sound) { serializer& sound.name& sound.flag; };
+    const auto serializeSound = [&](LevelSound& sound) { serializer.transfer(sound.name, sound.flag); };
     const std::uint32_t musicCount = serializer.serializeCount(music.size());
     const std::uint32_t ambientCount = serializer.serializeCount(ambient.size());
     serializeEntries(serializer, music, musicCount, serializeSound);
@@ -153,13 +153,13 @@ void MfdSaveGameDesc::serialize(Loom::Serializer& serializer, unsigned version) 
     Loom::GameObjectDesc::serializeList(inventoryItems, serializer, version);
 
     if (info.version >= SaveGameInfo::kVersionWithSecondCursor)
-        serializer& secondCursorVisible& secondCursorOffset;
+        serializer.transfer(secondCursorVisible, secondCursorOffset);
     if (info.version >= SaveGameInfo::kVersionWithMinigameSkip) {
-        serializer& minigameSkipActive& minigameSkipButtonShown;
-        serializer& minigameSkipTime& currentMinigameSkipTime& minigameSkipCutsceneName;
+        serializer.transfer(minigameSkipActive, minigameSkipButtonShown);
+        serializer.transfer(minigameSkipTime, currentMinigameSkipTime, minigameSkipCutsceneName);
     }
     if (info.version >= SaveGameInfo::kVersionWithHints)
-        serializer& hintCount& hintsEnabled;
+        serializer.transfer(hintCount, hintsEnabled);
 }
 
 // The XML form

@@ -9,8 +9,8 @@ namespace Mfd {
 
 void SaveGameInfo::serializeHeader(Loom::Serializer& serializer) {
     std::uint32_t reserved = 0;
-    serializer& seconds& minutes& hour& day& month& year;
-    serializer& playTimeInSeconds& mainLevelName& version& reserved;
+    serializer.transfer(seconds, minutes, hour, day, month, year);
+    serializer.transfer(playTimeInSeconds, mainLevelName, version, reserved);
 }
 
 void SaveGameInfo::setTimeToNow() {

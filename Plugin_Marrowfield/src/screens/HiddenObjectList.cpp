@@ -93,7 +93,7 @@ void HiddenObjectList::serialize(Loom::Serializer& serializer) {
     serializer.serializeSequence(mEntries, [&](EntryPtr& entry) {
         if (serializer.isLoading())
             entry = Loom::makePtr<Entry>();
-        serializer & entry->typeName;
+        serializer.transfer(entry->typeName);
         serializer.serializeSequence(entry->gameObjectNameList);
     });
 }

@@ -17,10 +17,10 @@ public:
     }
 
     void serializeFields(Loom::Serializer& serializer) {
-        serializer& frameDesc.imageSetName;
+        serializer.transfer(frameDesc.imageSetName);
         visitScrollSpeed(serializer);
         forEachShowField(serializer);
-        serializer& draggable;
+        serializer.transfer(draggable);
     }
 
 private:

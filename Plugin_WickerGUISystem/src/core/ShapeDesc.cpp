@@ -16,7 +16,7 @@ std::string noFactoryNamed(const Loom::ObjectName& typeName) {
 
 void serializeChild(Loom::Serializer& serializer, Loom::Ptr<ShapeDesc>& child) {
     Loom::ObjectName typeName = child ? child->typeName : Loom::ObjectName::EMPTY;
-    serializer& typeName;
+    serializer.transfer(typeName);
     if (serializer.isLoading()) {
         const auto* factory = ShapeManager::getFactory(typeName);
         if (!factory)
@@ -87,21 +87,21 @@ void ShapeDesc::storeAsXml(std::ostream& out, unsigned level) {
 void ShapeDesc::serialize(Loom::Serializer& serializer, unsigned version) {
     ObjectDesc::serialize(serializer, version);
     serializeShapeFields(serializer);
-    serializer& imageSetName;
+    serializer.transfer(imageSetName);
     serializeHandlers(serializer);
     serializer.serializeSequence(children,
                                  [&](Loom::Ptr<ShapeDesc>& child) { serializeChild(serializer, child); });
 }
 
 void ShapeDesc::serializeShapeFields(Loom::Serializer& serializer) {
-    const auto inThisOrder = [&](auto&... fields) { (serializer & ... & fields); };
+    const auto inThisOrder = [&](auto&... fields) { serializer.transfer(fields...); };
     inThisOrder(depth, visible, visibilityFlags, enabledState, scale, position, rotation, backgroundColor,
                 alpha, shear, moveToFrontOnActivate, tabIndex, inheritFlags);
 }
 
 void ShapeDesc::serializeHandlers(Loom::Serializer& serializer) {
     for (Loom::ObjectName& handler : handlers)
-        serializer& handler;
+        serializer.transfer(handler);
 }
 
 int ShapeDesc::hasShape(const Loom::ObjectName& shapeName) const {

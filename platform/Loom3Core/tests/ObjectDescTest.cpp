@@ -94,7 +94,7 @@ TEST(SerializerTest, NumbersAreLittleEndianAndFourBytesWide) {
     float one = 1;
     bool flag = true;
     Serializer writer;
-    writer& number& negative& one& flag;
+    writer.transfer(number, negative, one, flag);
 
     EXPECT_EQ(writer.getWrittenBytes(), std::string("\1\2\3\4\xFE\xFF\xFF\xFF\0\0\x80\x3F\1", 13));
 }
@@ -130,10 +130,10 @@ TEST(SerializerTest, SequencesNestedTooDeeplyThrow) {
 TEST(SerializerTest, NamesWithoutTextKeepTheirIds) {
     for (ObjectName name : {ObjectName::EMPTY, ObjectName::DEFAULT, ObjectName(0x1234u)}) {
         Serializer writer;
-        writer& name;
+        writer.transfer(name);
         ObjectName read = "other";
         Serializer reader(writer.getWrittenBytes());
-        reader& read;
+        reader.transfer(read);
         EXPECT_EQ(read, name);
     }
 }

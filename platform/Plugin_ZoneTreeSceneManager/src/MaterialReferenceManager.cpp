@@ -23,7 +23,8 @@ void MaterialReferenceManager::readFromBinaryFile(const std::string& fileName) {
     Loom::Serializer serializer(bytes);
 
     std::vector<std::pair<std::string, std::string>> references;
-    serializer.serializeSequence(references, [&](auto& pair) { serializer& pair.first& pair.second; });
+    serializer.serializeSequence(references,
+                                 [&](auto& pair) { serializer.transfer(pair.first, pair.second); });
     mFileNames = {references.begin(), references.end()};
 }
 

@@ -13,7 +13,7 @@ TEST_F(MaterialReferenceTest, ReferencesAreReadWholeOrNotAtAllWhileThePluginIsLo
     Loom::Serializer file;
     file.serializeCount(2);
     for (std::string text : {"bark", "trees.material", "moss", "ground.material"})
-        file& text;
+        file.transfer(text);
     writeResource("references.dat", file.getWrittenBytes());
     writeResource("short.dat", file.getWrittenBytes().substr(0, 36));
 

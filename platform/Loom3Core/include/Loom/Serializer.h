@@ -16,7 +16,7 @@ namespace Loom {
 
 /// Writes values as bytes or reads them back, so that one routine serves both ways:
 ///
-///     serializer & depth & visible & position;
+///     serializer.transfer(depth, visible, position);
 ///
 /// Numbers are little-endian and 32 bits wide; a bool is one byte. Reading past the end throws.
 class Serializer {
@@ -37,27 +37,33 @@ public:
     const std::string& getWrittenBytes() const { return mWritten; }
     std::size_t getUnreadSize() const { return mUnread.size(); }
 
-    Serializer& operator&(bool& value);
-    Serializer& operator&(std::int32_t& value);
-    Serializer& operator&(std::uint32_t& value);
-    Serializer& operator&(float& value);
-    Serializer& operator&(std::string& value);
-    Serializer& operator&(ObjectName& value);
-    Serializer& operator&(Ogre::Vector2& value);
-    Serializer& operator&(Ogre::Vector3& value);
-    Serializer& operator&(Ogre::Vector4& value);
-    Serializer& operator&(Ogre::ColourValue& value);
-    Serializer& operator&(Ogre::Radian& value);
-    Serializer& operator&(UDim& value);
-    Serializer& operator&(UVector2& value);
-    Serializer& operator&(URect& value);
+    void transfer(bool& value);
+    void transfer(std::int32_t& value);
+    void transfer(std::uint32_t& value);
+    void transfer(float& value);
+    void transfer(std::string& value);
+    void transfer(ObjectName& value);
+    void transfer(Ogre::Vector2& value);
+    void transfer(Ogre::Vector3& value);
+    void transfer(Ogre::Vector4& value);
+    void transfer(Ogre::ColourValue& value);
+    void transfer(Ogre::Radian& value);
+    void transfer(UDim& value);
+    void transfer(UVector2& value);
+    void transfer(URect& value);
 
     template <class Enum>
-    requires std::is_enum_v<Enum> Serializer& operator&(Enum& value) {
+    requires std::is_enum_v<Enum>
+    void transfer(Enum& value) {
         auto number = static_cast<std::uint32_t>(value);
-        *this& number;
+        transfer(number);
         value = static_cast<Enum>(number);
-        return *this;
+    }
+
+    template <class First, class Second, class... More>
+    void transfer(First& first, Second& second, More&... more) {
+        transfer(first);
+        transfer(second, more...);
     }
 
     /// Writes the count and returns it, or reads one. A count larger than the bytes left throws.
@@ -81,13 +87,13 @@ public:
 
     template <class Sequence>
     void serializeSequence(Sequence& sequence) {
-        serializeSequence(sequence, [this](auto& element) { *this& element; });
+        serializeSequence(sequence, [this](auto& element) { transfer(element); });
     }
 
     /// Lets a forEachField drive the serializer; the keys are not stored.
     template <class Value>
     void operator()(std::string_view, Value& value) {
-        *this& value;
+        transfer(value);
     }
 
 private:

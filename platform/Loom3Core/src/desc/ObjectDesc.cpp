@@ -25,7 +25,8 @@ void PropertyMap::set(std::string_view key, std::string text) {
 }
 
 void PropertyMap::serialize(Serializer& serializer) {
-    serializer.serializeSequence(mEntries, [&](Entry& entry) { serializer& entry.first& entry.second; });
+    serializer.serializeSequence(mEntries,
+                                 [&](Entry& entry) { serializer.transfer(entry.first, entry.second); });
 }
 
 void ObjectDesc::setToDefault() {

@@ -34,7 +34,7 @@ std::uint32_t crc32(std::string_view bytes) {
 } // namespace
 
 void ObjectDesc::serialize(Serializer& serializer, unsigned) {
-    serializer& name& typeName;
+    serializer.transfer(name, typeName);
     properties.serialize(serializer);
 }
 
@@ -63,9 +63,9 @@ std::string ObjectDesc::storeAsBytes() {
     std::string header(buffer.begin(), buffer.begin() + headerSize);
     std::string body = bodyWriter.getWrittenBytes();
     Serializer file;
-    file& id& header& body;
+    file.transfer(id, header, body);
     std::uint32_t checksum = crc32(file.getWrittenBytes());
-    file& checksum;
+    file.transfer(checksum);
     return file.getWrittenBytes();
 }
 
@@ -75,10 +75,10 @@ std::string ObjectDesc::readEnvelope(std::string_view bytes) {
     std::string header;
     std::string body;
     Serializer file(bytes);
-    file& id;
+    file.transfer(id);
     if (id != getFileHeaderID())
         throw Exception("it is another kind of file");
-    file& header& body& checksum;
+    file.transfer(header, body, checksum);
     if (file.getUnreadSize() != 0 || checksum != crc32(bytes.substr(0, bytes.size() - sizeof checksum)))
         throw Exception("the file is damaged");
     if (!readHeader(reinterpret_cast<const unsigned char*>(header.data()),

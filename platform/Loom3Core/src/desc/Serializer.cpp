@@ -22,21 +22,20 @@ unsigned Serializer::requireNextDepth() const {
 
 std::uint32_t Serializer::serializeCount(std::size_t count) {
     auto number = static_cast<std::uint32_t>(count);
-    *this& number;
+    transfer(number);
     if (isLoading() && number > mUnread.size())
         throw Exception("the data holds a count larger than itself");
     return number;
 }
 
-Serializer& Serializer::operator&(bool& value) {
+void Serializer::transfer(bool& value) {
     if (isLoading())
         value = take(1)[0] != 0;
     else
         mWritten += static_cast<char>(value);
-    return *this;
 }
 
-Serializer& Serializer::operator&(std::uint32_t& value) {
+void Serializer::transfer(std::uint32_t& value) {
     if (isLoading()) {
         const std::string_view bytes = take(sizeof value);
         value = 0;
@@ -46,70 +45,64 @@ Serializer& Serializer::operator&(std::uint32_t& value) {
         for (unsigned i = 0; i < sizeof value; ++i)
             mWritten += static_cast<char>(value >> 8 * i);
     }
-    return *this;
 }
 
-Serializer& Serializer::operator&(std::int32_t& value) {
+void Serializer::transfer(std::int32_t& value) {
     auto bits = static_cast<std::uint32_t>(value);
-    *this& bits;
+    transfer(bits);
     value = static_cast<std::int32_t>(bits);
-    return *this;
 }
 
-Serializer& Serializer::operator&(float& value) {
+void Serializer::transfer(float& value) {
     auto bits = std::bit_cast<std::uint32_t>(value);
-    *this& bits;
+    transfer(bits);
     value = std::bit_cast<float>(bits);
-    return *this;
 }
 
-Serializer& Serializer::operator&(std::string& value) {
+void Serializer::transfer(std::string& value) {
     const std::uint32_t size = serializeCount(value.size());
     if (isLoading())
         value = take(size);
     else
         mWritten += value;
-    return *this;
 }
 
 // The text lets another process show the name; the id is for names that have no text of their own.
-Serializer& Serializer::operator&(ObjectName& value) {
+void Serializer::transfer(ObjectName& value) {
     std::uint32_t id = value.getName();
     std::string text = value.toString();
-    *this& id& text;
+    transfer(id, text);
     const ObjectName fromText(text);
     value = fromText.getName() == id ? fromText : ObjectName(id);
-    return *this;
 }
 
-Serializer& Serializer::operator&(Ogre::Vector2& value) {
-    return *this & value.x & value.y;
+void Serializer::transfer(Ogre::Vector2& value) {
+    transfer(value.x, value.y);
 }
-Serializer& Serializer::operator&(Ogre::Vector3& value) {
-    return *this & value.x & value.y & value.z;
+void Serializer::transfer(Ogre::Vector3& value) {
+    transfer(value.x, value.y, value.z);
 }
-Serializer& Serializer::operator&(Ogre::Vector4& value) {
-    return *this & value.x & value.y & value.z & value.w;
+void Serializer::transfer(Ogre::Vector4& value) {
+    transfer(value.x, value.y, value.z, value.w);
 }
-Serializer& Serializer::operator&(Ogre::ColourValue& value) {
-    return *this & value.r & value.g & value.b & value.a;
+void Serializer::transfer(Ogre::ColourValue& value) {
+    transfer(value.r, value.g, value.b, value.a);
 }
 
-Serializer& Serializer::operator&(Ogre::Radian& value) {
+void Serializer::transfer(Ogre::Radian& value) {
     float radians = value.valueRadians();
-    *this& radians;
+    transfer(radians);
     value = Ogre::Radian(radians);
-    return *this;
 }
 
-Serializer& Serializer::operator&(UDim& value) {
-    return *this & value.scale & value.offset;
+void Serializer::transfer(UDim& value) {
+    transfer(value.scale, value.offset);
 }
-Serializer& Serializer::operator&(UVector2& value) {
-    return *this & value.x & value.y;
+void Serializer::transfer(UVector2& value) {
+    transfer(value.x, value.y);
 }
-Serializer& Serializer::operator&(URect& value) {
-    return *this & value.left & value.top & value.size;
+void Serializer::transfer(URect& value) {
+    transfer(value.left, value.top, value.size);
 }
 
 } // namespace Loom

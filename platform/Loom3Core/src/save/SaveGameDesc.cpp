@@ -15,7 +15,7 @@ void SaveGameDesc::setToDefault() {
 
 void SaveGameDesc::serialize(Serializer& serializer, unsigned version) {
     ObjectDesc::serialize(serializer, version);
-    serializer& mainLevel;
+    serializer.transfer(mainLevel);
     serializer.serializeSequence(levels, [&](Ptr<LevelDesc>& level) {
         if (serializer.isLoading())
             level = makePtr<LevelDesc>();

@@ -111,7 +111,7 @@ void ConversationDesc::initFromXml(const TiXmlNode* node) {
 void ConversationDesc::serialize(Serializer& serializer, unsigned) {
     const auto serializeSentence = [&](ConversationSentence& sentence) {
         sentence.forEachField(serializer);
-        serializer& sentence.number;
+        serializer.transfer(sentence.number);
     };
 
     forEachField(serializer);

@@ -72,7 +72,7 @@ void GameObjectDesc::serialize(Serializer& serializer, unsigned version) {
     serializer.serializeSequence(components, [&](Ptr<ComponentDesc>& component) {
         // The type comes first, as it decides the class that reads the rest.
         ObjectName componentType = component ? component->typeName : ObjectName::EMPTY;
-        serializer& componentType;
+        serializer.transfer(componentType);
         if (serializer.isLoading())
             component = ComponentProvider::getInstance().getFactory(componentType).createDesc();
         component->serialize(serializer, version);

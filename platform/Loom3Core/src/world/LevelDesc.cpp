@@ -43,9 +43,10 @@ void LevelDesc::initFromXml(const TiXmlNode* node) {
 void LevelDesc::serialize(Serializer& serializer, unsigned version) {
     ObjectDesc::serialize(serializer, version);
     GameObjectDesc::serializeList(gameObjects, serializer, version);
-    serializer.serializeSequence(
-        delayedCalls, [&](DelayedCall& call) { serializer& call.secondsLeft& call.function& call.argument; });
-    serializer& entered;
+    serializer.serializeSequence(delayedCalls, [&](DelayedCall& call) {
+        serializer.transfer(call.secondsLeft, call.function, call.argument);
+    });
+    serializer.transfer(entered);
 }
 
 } // namespace Loom
