@@ -11,6 +11,10 @@
 
 #include <OgreTextureManager.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
 namespace {
 
 using Wicker::GUI::ShapeManager;
@@ -115,13 +119,34 @@ private:
     }
 };
 
+/// LONG_PLAY_ROUNDS makes a soak run of it; resident memory is reported, not checked, as the allocator
+/// and the sanitizers keep what they like.
+int getRounds() {
+    const char* rounds = std::getenv("LONG_PLAY_ROUNDS");
+    return rounds && std::atoi(rounds) > 1 ? std::atoi(rounds) : 3;
+}
+
+/// In KiB.
+long getResidentMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:"))
+            return std::atol(line.c_str() + 6);
+    }
+    return 0;
+}
+
 TEST_F(LongPlayTest, LevelsSavesMenusMoviesAndNewGamesLeaveNothingBehind) {
     playRound();
     const Counts afterFirstRound = count();
-    for (int round = 2; round <= 3; ++round) {
+    const long memoryAfterFirstRound = getResidentMemory();
+    const int rounds = getRounds();
+    for (int round = 2; round <= rounds; ++round) {
         playRound();
         EXPECT_EQ(count(), afterFirstRound) << "round " << round;
     }
+    std::cout << "resident memory after round 1: " << memoryAfterFirstRound / 1024 << " MiB, after round "
+              << rounds << ": " << getResidentMemory() / 1024 << " MiB\n";
 
     startOver();
     const Counts afterFirstNewGame = count();
