@@ -1,6 +1,8 @@
 #include "support/SceneTest.h"
 
+#include "Loom/ClockManager.h"
 #include "Loom/Cursor.h"
+#include "Loom/InputSystem.h"
 #include "Wicker/DragNDropSupport.h"
 #include "Wicker/FrameComponent.h"
 
@@ -120,6 +122,21 @@ TEST_F(InteractionTest, AnyReceiverMayDestroyTheObjectClicked) {
     }
     EXPECT_EQ(level().getObjectCount(), 0u);
     EXPECT_EQ(LogWatch::count("take "), 0);
+}
+
+TEST_F(InteractionTest, ThePlayStateRunsTheGameClockAndLeavesByTheKeyThatTheGameMaps) {
+    auto& states = Loom::GameStateManager::getInstance();
+    Loom::Clock& clock = Loom::ClockManager::getInstance().getGameClock();
+    states.pushGameStateName("GUIEditingGameState");
+    clock.setRunning(false);
+    states.popGameState();
+    EXPECT_TRUE(clock.isRunning());
+
+    key(KeyCode::F2);
+    EXPECT_EQ(states.getTopGameStateName(), HiddenObjectGameState::kName);
+    Loom::InputSystem::getInstance().setVirtualKey(HiddenObjectGameState::KeyLeave, KeyCode::F2);
+    key(KeyCode::F2);
+    EXPECT_NE(states.getTopGameStateName(), HiddenObjectGameState::kName);
 }
 
 class DragTest : public InteractionTest {
