@@ -84,6 +84,7 @@ TEST_F(TaskTest, AnExceptionIsLoggedOnceAndTheFrameGoesOn) {
 }
 
 TEST_F(TaskTest, AFrameInsideATaskAnimatesAndDrawsButDoesNotReenterIt) {
+    app().getClockManager().getGameClock().setRunning(false); // animations run on real time
     int drawn = 0;
     tasks()
         .getByName("RenderTask")

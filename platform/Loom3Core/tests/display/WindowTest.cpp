@@ -64,8 +64,13 @@ TEST_F(WindowTest, RealInputArrivesAsEngineEvents) {
 TEST_F(WindowTest, ThePictureFollowsARealResize) {
     states().setBackgroundPlateColor(Colour::Green);
     states().setBackgroundPlateVisible(true);
+    std::vector<Rect2D> reported;
+    app().connect(Application::EventWindowSizeChanged, createEventHandler([&](const EventArgs& args) {
+                      reported.push_back(args.as<WindowSizeEventArgs>().getValue());
+                  }));
     xdotool("windowsize %1 640 480");
-    runUntil([&] { return app().getWindowSize() == Rect2D{640, 480}; });
+    runUntil([&] { return !reported.empty(); });
+    EXPECT_THAT(reported, ElementsAre(Rect2D{640, 480}));
 
     step(0.1f);
     EXPECT_EQ(screenshot().getWidth(), 640u);
