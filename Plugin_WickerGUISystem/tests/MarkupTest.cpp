@@ -67,7 +67,8 @@ TEST_F(MarkupTest, AnEffectCoversWhatLiesBetweenItsTags) {
         {red + "a<fx type=color color=FF00FF00>b</fx>c", "r.r"},
         {"<fx color=FFFF0000 type=color>a</fx>b", "r."},
     };
-    TextFrame& label = makeLabel();
+    // A colour replaces the text's alpha too: its glyphs are opaque red.
+    TextFrame& label = makeLabel("TextColor='1 1 1 0.5'");
     for (const auto& c : cases) {
         label.setText(c.source);
         EXPECT_EQ(redGlyphs(), c.red) << c.source;
