@@ -58,6 +58,9 @@ TEST_F(InventoryTest, AnItemLeavesTheSceneAndOutlivesItsLevel) {
     ASSERT_TRUE(key);
     EXPECT_TRUE(inventory().hasItem(key));
     EXPECT_FALSE(level().has("key"));
+
+    ASSERT_TRUE(game().saveGame("game"));
+    expectThePlayerHasACopy();
 }
 
 TEST_F(InventoryTest, RemovingByNameDestroysEveryItemOfThatName) {

@@ -13,6 +13,8 @@
 
 #include <tinyxml.h>
 
+#include <list>
+
 namespace Mfd {
 
 namespace {
@@ -65,10 +67,14 @@ void MfdSaveGameDesc::setToDefault() {
 void MfdSaveGameDesc::initFromGameState() {
     auto& game = MfdApplicationModule::getInstance();
 
-    // The items are stored below, not as a part of the player.
-    if (auto* carried = game.getPlayer()->getComponent<Loom::ObjectInventoryComponent>())
-        carried->getItemList().clear();
+    // The items are stored below, not as a part of the player, who carries them on afterwards.
+    auto* carried = game.getPlayer()->getComponent<Loom::ObjectInventoryComponent>();
+    std::list<Loom::GameObject*> carriedItems;
+    if (carried)
+        carriedItems.swap(carried->getItemList());
     SaveGameDesc::initFromGameState();
+    if (carried)
+        carried->getItemList().swap(carriedItems);
     fillSaveGameInfo(info);
 
     levelMusic = game.getLevelSounds().getMusicMap();
