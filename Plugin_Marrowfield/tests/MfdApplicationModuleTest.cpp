@@ -143,7 +143,8 @@ TEST_F(MfdApplicationModuleTest, ExportsEachDescriptiveNameOnce) {
                      R"(<Level><GameObject name="nameless">
                           <Component factory="Interaction"><Properties DescriptiveName="0x0"/></Component>
                           <Component factory="GenericData"><Properties DescriptiveName="ID_NO"/></Component>
-                        </GameObject></Level>)");
+                        </GameObject>
+                        <GameObject name="blank"><Component factory="Interaction"/></GameObject></Level>)");
     gameFolder.write("all_descNames.csv", std::string(500, 'x'));
     startInPlay();
     game().createDescNameCSVs();

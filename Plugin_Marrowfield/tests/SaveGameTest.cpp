@@ -169,11 +169,13 @@ TEST_F(SaveGameTest, OlderVersionsLoadWithWhatTheyHold) {
     for (const unsigned version : {1, 2, 3, 4}) {
         SCOPED_TRACE(version);
         list().clear();
+        list().setDefaultSearchRadius(2);
         game().setSecondCursorVisible(version < 2);
         game().setMinigameSkipTime(99);
         game().setHintCount(3);
         ASSERT_TRUE(game().loadGame("v" + std::to_string(version)));
         EXPECT_TRUE(list().isGameObjectInList("bell"));
+        EXPECT_EQ(list().getDefaultSearchRadius(), 6) << "the radius is not saved";
         EXPECT_EQ(game().getSecondCursorVisible(), version >= 2);
         EXPECT_EQ(game().getMinigameSkipTime(), version >= 3 ? 30 : 10);
         EXPECT_EQ(game().getHintCount(), version >= 4 ? 0 : 3);
