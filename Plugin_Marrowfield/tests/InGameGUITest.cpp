@@ -4,6 +4,7 @@
 #include "screens/Inventory.h"
 
 #include "Loom/GameStateManager.h"
+#include "Loom/LevelManager.h"
 #include "Loom/PlayerActionComponent.h"
 #include "Loom/SoundManagerOAL.h"
 #include "Wicker/DragNDropSupport.h"
@@ -295,6 +296,20 @@ TEST_F(InGameGUITest, ASlotThatIsDraggedWithTheButtonDownLetsGoOfAnItemThatGoes)
     release();
     EXPECT_FALSE(isDragging() || heldObject());
     EXPECT_EQ(shape("inventory_item_1").getParentShape(), &shape("menu_frame"));
+}
+
+TEST_F(InGameGUITest, WithoutALevelRequestsEndQuietly) {
+    list().addObject("bell");
+    inventory().addItemName("key");
+    Loom::LevelManager::getInstance().setMainLevel(nullptr);
+
+    game().showHint(/*force=*/true);
+    game().playPickupEffect("bell");
+    inventory().addItemName("lens");
+    inventory().dropItemName("key");
+    EXPECT_EQ(inventory().getItems().size(), 1u);
+    EXPECT_TRUE(inventory().hasItemName("key"));
+    EXPECT_FALSE(shapes().has("hint_image") || shapes().has("pickup_image"));
 }
 
 // The pickup effect
