@@ -236,6 +236,23 @@ TEST_F(SheetTest, TheOldRootComesBackWhenTheNextIsDestroyedOnTheWay) {
     EXPECT_EQ(shape("old").getEnabledState(), Shape::eEnabledState::Enabled);
 }
 
+TEST_F(SheetTest, ABackgroundChangeGoesOnWhicheverOfItsSheetsIsDestroyedOnTheWay) {
+    shapes().setBackgroundSheet(&addPage("back", 0, Sheet::Fade));
+    shapes().performTransitionToBackgroundSheet(&addPage("lost", Sheet::Fade, 0));
+    frames(1);
+    shapes().destroy("lost");
+    frames(10);
+    EXPECT_EQ(shapes().getBackgroundSheet(), nullptr);
+
+    shapes().setBackgroundSheet(&addPage("leaving", 0, Sheet::Fade));
+    shapes().performTransitionToBackgroundSheet(&addPage("coming", Sheet::Fade, 0));
+    frames(1);
+    shapes().destroy("leaving");
+    frames(10);
+    EXPECT_EQ(nameOf(shapes().getBackgroundSheet()), "coming");
+    EXPECT_EQ(shape("coming").getAlpha(), 1);
+}
+
 TEST_F(SheetTest, TheFirstSheetQuietlyTakesThePlaceOfADestroyedRoot) {
     addSheet("second", "");
     shapes().setRootSheet(&addSheet("third", ""));
