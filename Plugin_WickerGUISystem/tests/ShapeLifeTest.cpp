@@ -45,6 +45,8 @@ TEST_F(ShapeLifeTest, TheKeyFollowsEveryWayOfRenaming) {
 
     shapes().add("added", &other);
     EXPECT_FALSE(shapes().has("lamp1"));
+    shapes().add("lamp", &other);
+    EXPECT_EQ(nameOf(&other), "lamp1");
     EXPECT_EQ(shapes().getByName("lamp"), &lamp);
     expectNamesAgreeWithKeys();
 }

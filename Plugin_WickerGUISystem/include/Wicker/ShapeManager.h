@@ -65,7 +65,7 @@ public:
     /// Creates the tree of a layout resource and returns its top. Throws with the file and the line.
     Shape* loadLayout(const std::string& fileName);
 
-    /// The shape takes the name.
+    /// The shape takes the name, or a numbered variant of it when another shape has it.
     void add(const Loom::ObjectName& name, Shape* shape) override;
 
     /// This very shape, not whichever has its name. False when it is not the manager's to destroy.

@@ -147,9 +147,12 @@ void ShapeManager::onObjectDestroyed(Shape* shape) {
 }
 
 void ShapeManager::add(const Loom::ObjectName& name, Shape* shape) {
-    const Loom::ObjectName key = name.isValid() ? name : generateKey();
     if (holds(*shape))
         remove(shape->getName());
+    // A key is not taken from another shape: that one could no longer be found or destroyed.
+    Loom::ObjectName key = name.isValid() ? name : generateKey();
+    if (has(key))
+        key = resolveCollision(key);
 
     const Loom::WeakRef added(shape);
     shape->setName(key);
