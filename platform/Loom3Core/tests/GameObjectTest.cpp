@@ -120,6 +120,28 @@ TEST_F(GameObjectTest, NoObjectIsLostWhenNamesMeetOrChange) {
     EXPECT_FALSE(object("coin"));
 }
 
+TEST_F(GameObjectTest, UnnamedSiblingsAreKeptApartLikeNamedOnes) {
+    GameObjectDesc desc;
+    ASSERT_TRUE(desc.initFromXmlText(R"(<GameObject name="box"><ChildList>
+                                          <GameObject name=""><Component factory="Probe"/></GameObject>
+                                          <GameObject name=""/>
+                                        </ChildList></GameObject>)"));
+    GameObjectDesc fromBytes;
+    fromBytes.initFromBytes(desc.storeAsBytes());
+
+    Level& wood = level("wood");
+    GameObject* box = wood.create(fromBytes);
+    EXPECT_THAT(namesOf(box->getChildren()), ElementsAre("_2", ""));
+    EXPECT_EQ(wood.getObjectCount(), 3u);
+    EXPECT_EQ(wood.getComponents(Probe::getComponentTypeID()).size(), 1u);
+
+    delete box->getChildren().back();
+    EXPECT_THAT(namesOf(wood.getRootObjects()), ElementsAre("box"));
+    EXPECT_EQ(wood.getObjectCount(), 2u);
+    wood.destroy("box");
+    EXPECT_EQ(wood.getObjectCount(), 0u);
+}
+
 TEST_F(GameObjectTest, AComponentThatThrowsLeavesNothingBehind) {
     EXPECT_THAT(
         [] {

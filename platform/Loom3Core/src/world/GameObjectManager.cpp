@@ -14,7 +14,8 @@ void GameObjectManager::add(const ObjectName& name, GameObject* object) {
     if (object->mParent && object->mParent->mManager != this)
         object->mParent->removeChild(object);
 
-    if (has(name)) {
+    // An unnamed object holds its entry too, though has() does not look for one.
+    if (getObjectMap().contains(name)) {
         const ObjectName freeName = findFreeName(name);
         logNotice("Loom::GameObjectManager::add",
                   "Renaming '" + name.toString() + "' to '" + freeName.toString() + "': its name is taken");
@@ -30,9 +31,10 @@ void GameObjectManager::release(GameObject* object) {
 }
 
 void GameObjectManager::remove(const ObjectName& name) {
-    const GameObject* object = getByName(name);
+    const auto entry = getObjectMap().find(name);
+    GameObject* object = entry == getObjectMap().end() ? nullptr : entry->second;
     if (object && object->mParent && object->mParent->mManager == this)
-        object->mParent->removeChild(getByName(name));
+        object->mParent->removeChild(object);
     ObjectManager::remove(name);
 }
 
