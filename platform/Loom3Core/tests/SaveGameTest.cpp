@@ -124,4 +124,17 @@ TEST_F(SaveGameTest, AQuestFileResetsItsOwnQuestsAndLeavesTheOthers) {
     EXPECT_EQ(evaluate("Quests.Side.n .. ' ' .. Quests.Story.count"), "1 5");
 }
 
+TEST_F(SaveGameTest, AnUnnamedQuestIsResetInPlaceAsANamedOneIs) {
+    QuestManagerDesc quests;
+    ASSERT_TRUE(
+        quests.initFromXmlText("<QuestManager><Quest name=''><Properties n='1'/></Quest></QuestManager>"));
+    QuestManager& manager = QuestManager::getInstance();
+    manager.initFromObjectDesc(quests);
+    ASSERT_TRUE(game->saveGame("one"));
+
+    manager.initFromObjectDesc(quests);
+    ASSERT_TRUE(game->loadGame("one"));
+    EXPECT_EQ(manager.getObjectCount(), 2u);
+}
+
 } // namespace

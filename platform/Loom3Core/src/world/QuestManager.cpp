@@ -11,8 +11,10 @@ Ptr<ObjectDesc> QuestManager::createDesc() const {
 }
 
 void QuestManager::initFromObjectDesc(const ObjectDesc& desc) {
+    // Through the map, which holds an unnamed quest too, so that nothing here can fail half-way.
     for (const ObjectDesc& questDesc : dynamic_cast<const QuestManagerDesc&>(desc).quests) {
-        Quest* quest = has(questDesc.name) ? getByName(questDesc.name) : create(questDesc.name, "Quest");
+        const auto found = getObjectMap().find(questDesc.name);
+        Quest* quest = found != getObjectMap().end() ? found->second : create(questDesc.name, "Quest");
         quest->initFromObjectDesc(questDesc);
     }
 }
