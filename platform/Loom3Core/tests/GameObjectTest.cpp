@@ -3,6 +3,7 @@
 #include "Loom/ComponentProvider.h"
 #include "Loom/GenericDataComponent.h"
 #include "Loom/SceneComponents.h"
+#include "Loom/Serializer.h"
 
 #include <OgreAny.h>
 
@@ -173,6 +174,33 @@ TEST_F(GameObjectTest, ItsDescriptionSurvivesXmlAndBytes) {
     EXPECT_EQ(copy.getComponent<GenericDataComponent>()->getVector2Variable("HintOffset"),
               Ogre::Vector2(0.5f, -1));
     EXPECT_THAT(namesOf(copy.getChildren().at(0)->getChildren()), ElementsAre("hinge"));
+}
+
+// A component is stored as the type that picks its reader, then as itself, with its type again.
+TEST_F(GameObjectTest, AComponentStoredUnderTwoTypesIsRefused) {
+    const auto bytesOf = [](ObjectName name) {
+        Serializer writer;
+        writer.transfer(name);
+        return writer.getWrittenBytes();
+    };
+    GameObjectDesc desc("x");
+    desc.components.push_back(ComponentProvider::getInstance().getFactory("GenericData").createDesc());
+    Serializer writer;
+    desc.serialize(writer);
+    std::string body = writer.getWrittenBytes();
+    const std::string type = bytesOf("GenericData");
+    const std::size_t second = body.find(type, body.find(type) + 1);
+    ASSERT_NE(second, std::string::npos);
+    body.replace(second, type.size(), bytesOf("Unknown"));
+
+    EXPECT_THAT(
+        [&] {
+            GameObjectDesc read;
+            Serializer reader(body);
+            read.serialize(reader);
+        },
+        testing::ThrowsMessage<Exception>(
+            testing::HasSubstr("a component of the type 'GenericData' calls itself 'Unknown'")));
 }
 
 TEST_F(GameObjectTest, MistakesInADescriptionAreReported) {

@@ -1,6 +1,7 @@
 #include "Loom/GameObjectDesc.h"
 
 #include "Loom/ComponentProvider.h"
+#include "Loom/Exception.h"
 #include "Loom/Serializer.h"
 #include "Loom/XmlHelper.h"
 
@@ -76,6 +77,11 @@ void GameObjectDesc::serialize(Serializer& serializer, unsigned version) {
         if (serializer.isLoading())
             component = ComponentProvider::getInstance().getFactory(componentType).createDesc();
         component->serialize(serializer, version);
+        // The description names its type again. Were the two to differ, it would be written back under
+        // a type that may have no factory.
+        if (component->typeName != componentType)
+            throw Exception("a component of the type '" + componentType.toString() + "' calls itself '" +
+                            component->typeName.toString() + "'");
     });
     serializeList(children, serializer, version);
 }
