@@ -6,6 +6,7 @@
 #include "Loom/InputSystem.h"
 #include "Loom/ScopedValue.h"
 #include "Loom/ScriptInterpreter.h"
+#include "Loom/Serializer.h"
 #include "Loom/TalkComponent.h"
 #include "PlainWindow.h"
 #include "support/EngineTest.h"
@@ -13,6 +14,8 @@
 
 #include <gmock/gmock.h>
 #include <lua.hpp>
+
+#include <limits>
 
 using namespace Loom;
 using testing::ElementsAre;
@@ -212,6 +215,62 @@ TEST_F(StoryTest, AMistakeIsReportedWithItsLineAndCostsOnlyItsFile) {
     run("assert(not startConversation('bad') and not startCutscene('bad'))");
     EXPECT_EQ(LogWatch::takeErrors("named 'bad'"), 2);
     EXPECT_EQ(topState(), ObjectName::EMPTY);
+}
+
+TEST_F(StoryTest, ACutsceneWithoutAFiniteEndIsRefused) {
+    const struct {
+        const char* content;
+        const char* error;
+    } cases[] = {
+        {" duration='nan'>", ":1: cannot read duration from 'nan'"},
+        {" duration='inf'>", ":1: cannot read duration from 'inf'"},
+        {">\n<Call time='-inf'/>", ":2: cannot read time from '-inf'"},
+        {">\n<Call time='nan'/>", ":2: cannot read time from 'nan'"},
+    };
+    const auto fileName = [&](const auto& c) { return std::to_string(&c - cases) + ".cutscene.xml"; };
+    for (const auto& c : cases)
+        writeResource(fileName(c), std::string("<Cutscene name='bad'") + c.content + "</Cutscene>");
+    startStory();
+
+    for (const auto& c : cases)
+        EXPECT_EQ(LogWatch::takeErrors(fileName(c) + c.error), 1) << c.content;
+    EXPECT_EQ(CutsceneManager::getInstance().getObjectCount(), 0u);
+}
+
+// The XML reader raises the duration to the last call and sorts the calls; stored ones are only checked.
+TEST(CutsceneDescTest, StoredTimesThatCouldNeverEndAreRefused) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        float duration;
+        std::vector<float> times;
+        const char* error;
+    } cases[] = {
+        {nan, {}, "the cutscene 'x' lasts no finite number of seconds"},
+        {std::numeric_limits<float>::infinity(), {1}, "lasts no finite number"},
+        {-1, {0}, "has a call at 0 s, after its end at -1 s"},
+        {3, {1, 5}, "has a call at 5 s, after its end at 3 s"},
+        {3, {nan}, "has a call at nan s"},
+        {2, {2, 1}, "has its calls out of order"},
+    };
+    for (const auto& c : cases) {
+        CutsceneDesc desc;
+        desc.name = "x";
+        desc.duration = c.duration;
+        for (const float time : c.times)
+            desc.calls.push_back({time, "note('a')"});
+        Serializer writer;
+        desc.serialize(writer);
+        const std::string bytes = writer.getWrittenBytes();
+
+        EXPECT_THAT(
+            [&] {
+                CutsceneDesc read;
+                Serializer reader(bytes);
+                read.serialize(reader);
+            },
+            testing::ThrowsMessage<Exception>(testing::HasSubstr(c.error)))
+            << c.error;
+    }
 }
 
 TEST_F(StoryTest, SubtitlesAreOffOnlyForALineThatIsHeard) {
