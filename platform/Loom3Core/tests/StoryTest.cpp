@@ -273,6 +273,31 @@ TEST(CutsceneDescTest, StoredTimesThatCouldNeverEndAreRefused) {
     }
 }
 
+TEST(ConversationDescTest, AStoredPositionIsRefusedAsInTheFile) {
+    ConversationDesc desc;
+    desc.name = "x";
+    ConversationBlock& block = desc.blocks.emplace_back();
+    block.lines.resize(1);
+    block.choices.resize(1);
+    for (ConversationSentence* sentence : {&block.lines[0], &block.choices[0]}) {
+        sentence->number = 2;
+        sentence->position = 2;
+        Serializer writer;
+        desc.serialize(writer);
+        const std::string bytes = writer.getWrittenBytes();
+        sentence->position = 0;
+
+        EXPECT_THAT(
+            [&] {
+                ConversationDesc read;
+                Serializer reader(bytes);
+                read.serialize(reader);
+            },
+            testing::ThrowsMessage<Exception>(
+                testing::HasSubstr("the conversation 'x', sentence 2: the position is 0 or 1")));
+    }
+}
+
 TEST_F(StoryTest, SubtitlesAreOffOnlyForALineThatIsHeard) {
     options.settings["sound_output"] = "loopback";
     writeResource("who.ogg", makeSound("sine=d=5"));

@@ -112,6 +112,9 @@ void ConversationDesc::serialize(Serializer& serializer, unsigned) {
     const auto serializeSentence = [&](ConversationSentence& sentence) {
         sentence.forEachField(serializer);
         serializer.transfer(sentence.number);
+        if (serializer.isLoading() && sentence.position > 1)
+            throw Exception("the conversation '" + name.toString() + "', sentence " +
+                            toString(sentence.number) + ": the position is 0 or 1");
     };
 
     forEachField(serializer);
