@@ -47,10 +47,15 @@ constexpr const char* kDawn = R"xml(<Cutscene name="dawn" duration="3">
 class Screen : public ConversationMultiChoicePresenter {
 public:
     bool isShown = false;
+    bool cannotShow = false;
     ConversationPictures pictures;
     std::vector<std::string> answers;
 
-    void show() override { isShown = true; }
+    void show() override {
+        if (cannotShow)
+            throw Exception("no screen");
+        isShown = true;
+    }
     void hide() override { isShown = false; }
     void showSpeakers(GUIWindow&) override {
         if (!getCurrentElement()->keepsPictures())
@@ -296,6 +301,21 @@ TEST(ConversationDescTest, AStoredPositionIsRefusedAsInTheFile) {
             testing::ThrowsMessage<Exception>(
                 testing::HasSubstr("the conversation 'x', sentence 2: the position is 0 or 1")));
     }
+}
+
+TEST_F(StoryTest, AConversationThatCannotBeShownDoesNotBegin) {
+    writeResource("gate.conversation.xml", kGate);
+    startStory();
+    screen.cannotShow = true;
+    run("assert(not startConversation('gate'))");
+    EXPECT_EQ(LogWatch::takeErrors("Conversation 'gate' cannot be shown: no screen"), 1);
+    EXPECT_EQ(topState(), ObjectName::EMPTY);
+    EXPECT_EQ(app().getGUIWindowManager().getObjectCount(), 0u);
+    step(1);
+    expectNotes("");
+
+    screen.cannotShow = false;
+    playGate();
 }
 
 TEST_F(StoryTest, SubtitlesAreOffOnlyForALineThatIsHeard) {

@@ -29,7 +29,8 @@ public:
     /// Packs XML files into the binary file; all are paths. It needs no engine. Logs a failure.
     static bool storeAsBinFile(const std::vector<std::string>& xmlFiles, const std::string& binFile);
 
-    /// One that is started during another follows it. False, with an error line, for an unknown name.
+    /// One that is started during another follows it. False, with an error line, for an unknown name or
+    /// one that cannot be shown.
     bool startConversation(const ObjectName& name);
     /// Null between conversations.
     Conversation* getActiveConversation() const { return mActive; }
@@ -52,7 +53,8 @@ public:
 private:
     enum class Phase { BetweenLines, Speaking, Choosing };
 
-    void begin(Conversation& conversation);
+    /// False, with an error line and nothing changed, when its presenter cannot be made.
+    bool begin(Conversation& conversation);
     void step();
     void offerChoices();
     void finish();

@@ -50,7 +50,7 @@ bool ConversationManager::startConversation(const ObjectName& name) {
     else if (mActive)
         mWaiting.push_back(conversation);
     else
-        begin(*conversation);
+        return begin(*conversation);
     return conversation != nullptr;
 }
 
@@ -87,13 +87,23 @@ void ConversationManager::update(float seconds) {
         step();
 }
 
-void ConversationManager::begin(Conversation& conversation) {
+bool ConversationManager::begin(Conversation& conversation) {
     logAbout(conversation, "started");
     mActive = &conversation;
     mLastName = conversation.getName();
     conversation.rewind();
     GameStateManager::getInstance().pushGameStateName(kGameStateName);
-    mPresenter = std::make_unique<ConversationPresenter>(conversation);
+    try {
+        mPresenter = std::make_unique<ConversationPresenter>(conversation);
+    } catch (const std::exception& error) {
+        // The game's screen may fail; the conversation then does not begin at all.
+        mActive = nullptr;
+        GameStateManager::getInstance().popGameStateName(kGameStateName);
+        logError(kSource,
+                 "Conversation '" + conversation.getNameAsString() + "' cannot be shown: " + error.what());
+        return false;
+    }
+    return true;
 }
 
 void ConversationManager::step() {
@@ -133,7 +143,7 @@ void ConversationManager::finish() {
     GameStateManager::getInstance().popGameState();
     runScript(conversation.getDesc().onFinished);
 
-    if (!mActive && !mWaiting.empty()) {
+    while (!mActive && !mWaiting.empty()) {
         Conversation& next = *mWaiting.front();
         mWaiting.pop_front();
         begin(next);

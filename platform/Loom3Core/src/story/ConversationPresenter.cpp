@@ -44,10 +44,11 @@ ConversationMultiChoicePresenter* ConversationPresenter::getConversationMultiCho
     return gMultiChoicePresenter;
 }
 
+// The game's screen first: should it throw, there is no shield left up.
 ConversationPresenter::ConversationPresenter(const Conversation& conversation) : mConversation(conversation) {
-    raiseShield();
     if (gMultiChoicePresenter)
         gMultiChoicePresenter->show();
+    raiseShield();
 }
 
 ConversationPresenter::~ConversationPresenter() {
