@@ -221,4 +221,18 @@ TEST_F(MultiChoicePresenterTest, TheOpeningPictureIsThereAtOnceAlsoAfterAnEarlie
     EXPECT_LT(shape(kBackground).getAlpha(), 0.1f) << "the next one fades in again";
 }
 
+TEST_F(MultiChoicePresenterTest, ADamagedScreenCostsOnlyThePictures) {
+    replaceGameFile("media/shared/textures/interface/conv_frame.gui_shape.xml", "<Shape");
+    startTalk("<Line text='ID_BELL' left='ann' background='yard' seconds='0.5'/>"
+              "<Choice speaker='hero' text='ID_BELL' seconds='0.1' script='Quests.Story.skips = 7'/>");
+    EXPECT_EQ(LogWatch::takeErrors("conv_frame.gui_shape.xml:1:"), 1);
+    step(0.6f);
+    key(KeyCode::Down);
+    key(KeyCode::Return);
+    EXPECT_EQ(answerGiven(), 7);
+    step(1);
+    EXPECT_EQ(topState(), "HiddenObjectGameState");
+    EXPECT_FALSE(shapes().has(kBackground));
+}
+
 } // namespace

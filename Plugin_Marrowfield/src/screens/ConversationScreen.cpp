@@ -37,15 +37,6 @@ constexpr UVector2 kFigureSize = UVector2::relative(0.8f, 1.0666667f);
 constexpr unsigned kFigureDepth = 80;
 constexpr unsigned kForegroundFigureDepth = 75;
 
-Frame& getFrame(const char* name) {
-    auto& shapes = ShapeManager::getInstance();
-    if (Wicker::GUI::FrameDesc desc; !shapes.getByName(kBackground) && desc.initFromXmlFile(kLayoutFile)) {
-        // A new shape joins the root sheet, which may still be a menu's.
-        shapes.getSheetByName(kGameSheet)->addChild(shapes.create(desc));
-    }
-    return dynamic_cast<Frame&>(*shapes.getByName(name, Loom::IfMissing::Throw));
-}
-
 /// With a little to spare, so that no line of the scene shows at an edge.
 void coverSheet(Frame& frame) {
     frame.setSize({{1, 2}, {1, 8}});
@@ -77,9 +68,7 @@ void clearPicture(Frame& frame) {
     unloadPicture(imageSet);
 }
 
-void showSpeaker(const Side& side, const std::string& picture) {
-    Frame& figure = getFrame(side.figure);
-    Frame& portrait = getFrame(side.portrait);
+void showSpeaker(Frame& figure, Frame& portrait, const Side& side, const std::string& picture) {
     figure.setDepth(Loom::StringUtil::contains(picture, "foreground") ? kForegroundFigureDepth
                                                                       : kFigureDepth);
 
@@ -99,8 +88,7 @@ void showSpeaker(const Side& side, const std::string& picture) {
     }
 }
 
-void showBackground(const std::string& picture) {
-    Frame& background = getFrame(kBackground);
+void showBackground(Frame& background, const std::string& picture) {
     if (picture.empty() || !setPicture(background, picture == kNoPicture ? kVeil : toFileName(picture)))
         return;
     background.setVisibilityFlags(SceneFlag::kPlayAndStory);
@@ -110,42 +98,68 @@ void showBackground(const std::string& picture) {
 } // namespace
 
 void ConversationScreen::fadeIn() {
-    Frame& background = getFrame(kBackground);
-    coverSheet(background);
+    Frame* background = findFrame(kBackground);
+    if (!background)
+        return;
+    coverSheet(*background);
     if (std::exchange(mSkipFadeIn, false))
         return;
-    background.setAlpha(0);
-    background.setVisible(true);
-    background.animate("Alpha", 1.0f, kFadeSeconds);
+    background->setAlpha(0);
+    background->setVisible(true);
+    background->animate("Alpha", 1.0f, kFadeSeconds);
 }
 
 void ConversationScreen::fadeOut() {
-    Frame& background = getFrame(kBackground);
-    background.setVisible(true);
-    mFadeOutConnection = background.animate("Alpha", 0.0f, kFadeSeconds)
+    Frame* background = findFrame(kBackground);
+    if (!background)
+        return;
+    background->setVisible(true);
+    mFadeOutConnection = background->animate("Alpha", 0.0f, kFadeSeconds)
                              .subscribe(Loom::Object::EventAboutToBeDestroyed, this,
                                         &ConversationScreen::releaseSpeakerImages);
 }
 
 void ConversationScreen::showPictures(const Loom::ConversationPictures& pictures) {
-    showSpeaker(kLeft, pictures.left);
-    showSpeaker(kRight, pictures.right);
-    showBackground(pictures.background);
+    for (const auto& [side, picture] :
+         {std::pair(&kLeft, &pictures.left), std::pair(&kRight, &pictures.right)}) {
+        Frame* figure = findFrame(side->figure);
+        Frame* portrait = findFrame(side->portrait);
+        if (figure && portrait)
+            showSpeaker(*figure, *portrait, *side, *picture);
+    }
+    if (Frame* background = findFrame(kBackground))
+        showBackground(*background, pictures.background);
 }
 
 void ConversationScreen::showInitialBackground(const std::string& picture) {
-    Frame& background = getFrame(kBackground);
+    Frame* background = findFrame(kBackground);
+    if (!background)
+        return;
     // An earlier conversation has left it clear, or is still fading it out.
-    background.animate("Alpha", 1.0f, 0);
-    background.setBackgroundImageName(picture, picture);
-    coverSheet(background);
-    background.setVisible(true);
+    background->animate("Alpha", 1.0f, 0);
+    background->setBackgroundImageName(picture, picture);
+    coverSheet(*background);
+    background->setVisible(true);
     mSkipFadeIn = true;
 }
 
+Frame* ConversationScreen::findFrame(const char* name) {
+    auto& shapes = ShapeManager::getInstance();
+    if (!shapes.getByName(kBackground) && !mLayoutIsDamaged) {
+        Wicker::GUI::FrameDesc desc;
+        mLayoutIsDamaged = !desc.initFromXmlFile(kLayoutFile);
+        // A new shape joins the root sheet, which may still be a menu's.
+        if (!mLayoutIsDamaged)
+            shapes.getSheetByName(kGameSheet)->addChild(shapes.create(desc));
+    }
+    return dynamic_cast<Frame*>(shapes.getByName(name));
+}
+
 bool ConversationScreen::releaseSpeakerImages(const Loom::EventArgs&) {
-    for (const char* name : {kBackground, kLeft.figure, kRight.figure, kLeft.portrait, kRight.portrait})
-        clearPicture(getFrame(name));
+    for (const char* name : {kBackground, kLeft.figure, kRight.figure, kLeft.portrait, kRight.portrait}) {
+        if (Frame* frame = findFrame(name))
+            clearPicture(*frame);
+    }
     return false;
 }
 

@@ -7,11 +7,15 @@
 namespace Loom {
 struct ConversationPictures;
 }
+namespace Wicker::GUI {
+class Frame;
+}
 
 namespace Mfd {
 
 /// The pictures behind a conversation: a background and, on either side, a figure or a portrait. Its shapes
-/// are loaded on first use, and a picture's texture is unloaded when it is shown no more.
+/// are loaded on first use, and a picture's texture is unloaded when it is shown no more. Without its
+/// layout a conversation goes on with no pictures.
 class ConversationScreen {
 public:
     void fadeIn();
@@ -25,9 +29,12 @@ public:
     void showInitialBackground(const std::string& picture);
 
 private:
+    /// Null when the layout lacks it or cannot be read; the reason is logged once.
+    Wicker::GUI::Frame* findFrame(const char* name);
     bool releaseSpeakerImages(const Loom::EventArgs&);
 
     bool mSkipFadeIn = false;
+    bool mLayoutIsDamaged = false;
     Loom::ConnectionPtr mFadeOutConnection;
 };
 
