@@ -27,6 +27,17 @@ if(MARROWFIELD_SANITIZE)
     target_link_options(SanitizerDefaults INTERFACE "LINKER:--export-dynamic-symbol=__*san_default_*")
 endif()
 
+# Compiles all the headers that a library exports in one file: no two of them may declare a class each its own way.
+function(add_header_check library)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}/include" include/*.h)
+    list(TRANSFORM headers REPLACE "^(.+)$" "#include \"\\1\"")
+    list(JOIN headers "\n" includes)
+    file(CONFIGURE OUTPUT "${library}Headers.cpp" CONTENT "${includes}\n")
+    add_library(${library}Headers OBJECT "${CMAKE_CURRENT_BINARY_DIR}/${library}Headers.cpp")
+    # What the library compiles with, as a header may need one of its private dependencies.
+    target_link_libraries(${library}Headers PRIVATE ${library} $<TARGET_PROPERTY:${library},LINK_LIBRARIES>)
+endfunction()
+
 # A shared library <name>.so, made of the sources under src/, that exports the headers under include/.
 function(add_game_library name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/*.cpp)
@@ -35,6 +46,9 @@ function(add_game_library name)
     target_include_directories(${name} PRIVATE src)
     if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/include")
         target_include_directories(${name} PUBLIC include)
+        if(MARROWFIELD_TESTS)
+            add_header_check(${name})
+        endif()
     endif()
     add_dependencies(game ${name})
 endfunction()

@@ -62,10 +62,4 @@ struct WorldGeometry {
     static inline bool ms_CreateStaticActors = true;
 };
 
-class ParticleSystemSerializer {
-public:
-    /// The stream holds the game's particle scripts, joined into one.
-    void importParticleSystems(Ogre::DataStreamPtr stream, const std::string& group);
-};
-
 } // namespace Loom

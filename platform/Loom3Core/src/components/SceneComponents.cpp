@@ -3,8 +3,6 @@
 #include "Loom/PropertyTable.h"
 #include "components/PropertyTexts.h"
 
-#include <OgreScriptCompiler.h>
-
 namespace Loom {
 namespace {
 
@@ -45,10 +43,6 @@ Property& ParticleSystemComponent::ParticleSystemVisibilityFlags =
 PropertyList SceneComponent::getPropertyList() const {
     const auto table = kProperties.find(getID());
     return table == kProperties.end() ? PropertyList() : table->second.appendTo({});
-}
-
-void ParticleSystemSerializer::importParticleSystems(Ogre::DataStreamPtr stream, const std::string& group) {
-    Ogre::ScriptCompilerManager::getSingleton().parseScript(stream, group);
 }
 
 } // namespace Loom
