@@ -5,6 +5,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Loom;
 using testing::ElementsAre;
@@ -109,6 +111,32 @@ TEST_F(SaveGameTest, AWriteThatFailsHalfWayKeepsTheOldSave) {
     EXPECT_FALSE(saved);
     EXPECT_EQ(LogWatch::takeErrors("Cannot save the game 'one'"), 1);
     EXPECT_EQ(readSave("one.sav"), before);
+}
+
+TEST_F(SaveGameTest, ASaveRemovesWhatDeadProgramsLeftHalfWrittenAndNothingElse) {
+    const pid_t dead = fork();
+    if (dead == 0)
+        _exit(EXIT_SUCCESS);
+    waitpid(dead, nullptr, 0);
+    const auto leftBy = [](const char* file, pid_t pid) {
+        return std::string(file) + "." + std::to_string(pid) + ".tmp";
+    };
+    const struct {
+        std::string name;
+        bool stays;
+    } files[] = {
+        {leftBy("autosave_0.sav", dead), false},          {leftBy("two.sav", dead), false},
+        {leftBy("autosave_0.sav", getppid()), true}, // another game, writing now
+        {leftBy("autosave_0.sav", getpid()), true},       {"notes.tmp", true},
+        {"notes." + std::to_string(dead) + ".txt", true}, {"notes.12ab.tmp", true},
+    };
+    for (const auto& file : files)
+        userFolder.write(std::filesystem::path("saves") / file.name, "half");
+
+    ASSERT_TRUE(game->saveGame("one"));
+    for (const auto& file : files)
+        EXPECT_EQ(std::filesystem::exists(app().getUserSaveDirectory() + "/" + file.name), file.stays)
+            << file.name;
 }
 
 TEST_F(SaveGameTest, AQuestFileResetsItsOwnQuestsAndLeavesTheOthers) {

@@ -9,4 +9,8 @@ namespace Loom {
 /// Creates the folder if need be. Throws Loom::Exception, naming the file and the reason.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
+/// Removes the temporary files that writeFileAtomically left in the folder when its process died before the
+/// rename. A file whose process still runs, or that another program named, stays. Returns how many went.
+int removeStaleTemporaryFiles(const std::filesystem::path& folder);
+
 } // namespace Loom

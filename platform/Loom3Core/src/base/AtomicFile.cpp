@@ -3,9 +3,11 @@
 #include "Loom/Exception.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <system_error>
 
 namespace Loom {
@@ -41,11 +43,51 @@ private:
     int mDescriptor;
 };
 
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+std::filesystem::path temporaryFileOf(const std::filesystem::path& path) {
+    // Its own, as another run of the program may be writing the same file.
+    return path.string() + "." + std::to_string(getpid()) + std::string(kTemporarySuffix);
+}
+
+/// The process that wrote a temporary file, from its name "<file>.<pid>.tmp"; 0 when the name is not one.
+pid_t writerOf(std::string_view fileName) {
+    if (!fileName.ends_with(kTemporarySuffix))
+        return 0;
+    fileName.remove_suffix(kTemporarySuffix.size());
+    const size_t dot = fileName.rfind('.');
+    if (dot == std::string_view::npos || dot == 0)
+        return 0;
+    const std::string_view digits = fileName.substr(dot + 1);
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    return error == std::errc() && end == digits.data() + digits.size() && pid > 0 ? pid : 0;
+}
+
+/// EPERM: it runs, under another user.
+bool isRunning(pid_t pid) {
+    return kill(pid, 0) == 0 || errno != ESRCH;
+}
+
 } // namespace
 
+int removeStaleTemporaryFiles(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    // What cannot be read or removed now is tried again at the next write.
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const pid_t writer = writerOf(entry->path().filename().native());
+        std::error_code ignored;
+        if (writer != 0 && !isRunning(writer) && entry->is_regular_file(ignored) &&
+            std::filesystem::remove(entry->path(), ignored))
+            ++removed;
+    }
+    return removed;
+}
+
 void writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
-    // Its own, as another run of the program may be writing the same file.
-    const std::filesystem::path temporary = path.string() + "." + std::to_string(getpid()) + ".tmp";
+    const std::filesystem::path temporary = temporaryFileOf(path);
     try {
         const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
         std::filesystem::create_directories(folder);
