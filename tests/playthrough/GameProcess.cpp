@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -40,18 +41,40 @@ std::string getLinesWith(const std::string& text, const std::string& word) {
     return found;
 }
 
-pid_t spawn(std::vector<std::string> words, const fs::path& outputFile) {
-    std::vector<char*> arguments;
+/// As posix_spawn takes them, pointing into the words.
+std::vector<char*> toPointers(std::vector<std::string>& words) {
+    std::vector<char*> pointers;
     for (std::string& word : words)
-        arguments.push_back(word.data());
-    arguments.push_back(nullptr);
+        pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+std::vector<std::string> withEntries(const std::vector<std::string>& entries) {
+    std::vector<std::string> environment;
+    const auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=') + 1); };
+    for (char** inherited = environ; *inherited; ++inherited) {
+        const std::string_view entry = *inherited;
+        if (std::ranges::none_of(entries,
+                                 [&](const std::string& own) { return nameOf(own) == nameOf(entry); }))
+            environment.emplace_back(entry);
+    }
+    environment.insert(environment.end(), entries.begin(), entries.end());
+    return environment;
+}
+
+pid_t spawn(std::vector<std::string> words, std::vector<std::string> environment,
+            const fs::path& outputFile) {
+    const std::vector<char*> arguments = toPointers(words);
+    const std::vector<char*> variables = toPointers(environment);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t process = 0;
-    const int error = posix_spawn(&process, arguments[0], &actions, nullptr, arguments.data(), environ);
+    const int error =
+        posix_spawn(&process, arguments[0], &actions, nullptr, arguments.data(), variables.data());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
         throw std::system_error(error, std::generic_category(), "Cannot start " + words[0]);
@@ -65,7 +88,8 @@ void xdotool(const std::string& command) {
 } // namespace
 
 GameProcess::GameProcess(const std::string& name, const fs::path& userFolder,
-                         const std::vector<std::string>& arguments)
+                         const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& environment)
     : mLogFolder(userFolder / "logs"), mRecordFolder(fs::path(RECORDS_DIR) / name) {
     fs::remove_all(mLogFolder); // an earlier run's lines would answer this one's waits
     fs::remove_all(mRecordFolder);
@@ -73,7 +97,7 @@ GameProcess::GameProcess(const std::string& name, const fs::path& userFolder,
 
     std::vector<std::string> words = {GAME_PROGRAM, "--user-dir", userFolder};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    mProcess = spawn(words, mRecordFolder / kOutputFile);
+    mProcess = spawn(words, withEntries(environment), mRecordFolder / kOutputFile);
 }
 
 GameProcess::~GameProcess() {
@@ -130,6 +154,22 @@ void GameProcess::waitForExit() {
     waitForLog("Stopped");
 }
 
+int GameProcess::waitForEnd() {
+    // Its complaints are what the test is after.
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!hasEnded()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("Waiting for the program to end: it did not. See " +
+                                     mRecordFolder.string());
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    return WIFEXITED(*mStatus) ? WEXITSTATUS(*mStatus) : 128 + WTERMSIG(*mStatus);
+}
+
+std::string GameProcess::readOutput() const {
+    return readFile(mRecordFolder / kOutputFile);
+}
+
 void GameProcess::waitUntil(const std::string& what, const std::function<bool()>& condition) {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     for (;;) {
@@ -164,8 +204,7 @@ std::string GameProcess::readLog() const {
 std::string GameProcess::getComplaints() const {
     const std::string ogreLog = readFile(mLogFolder / "ogre.log");
     return getLinesWith(readLog(), " ERROR ") + getLinesWith(ogreLog, "Error: ") +
-           getLinesWith(ogreLog, "Exception") + readFile(mLogFolder / "missingStringIDs.log") +
-           readFile(mRecordFolder / kOutputFile);
+           getLinesWith(ogreLog, "Exception") + readFile(mLogFolder / "missingStringIDs.log") + readOutput();
 }
 
 void GameProcess::keep(const Picture& screen, const std::string& name) {

@@ -14,8 +14,10 @@
 /// screenshots, logs and output are kept in build/<preset>/playthrough/<name>/.
 class GameProcess {
 public:
+    /// The environment is this program's, with the "NAME=value" entries given added or put in place.
     GameProcess(const std::string& name, const std::filesystem::path& userFolder,
-                const std::vector<std::string>& arguments = {});
+                const std::vector<std::string>& arguments = {},
+                const std::vector<std::string>& environment = {});
     /// Kills a program that is still running.
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
@@ -36,6 +38,10 @@ public:
     Picture waitForScreen(const std::string& name, const std::function<bool(const Picture&)>& condition);
     /// Fails the test unless the run ends with status 0 and has had nothing to complain of.
     void waitForExit();
+    /// For a run that is to fail: returns its exit status, or 128 + the signal that ended it.
+    int waitForEnd();
+    /// What it has written to its standard output and error.
+    std::string readOutput() const;
 
 private:
     void waitUntil(const std::string& what, const std::function<bool()>& condition);

@@ -12,6 +12,10 @@
 #include <OgreViewport.h>
 #include <SDL.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
 // Last, as X11's macros get in the way of every other header.
 #include <SDL_syswm.h>
 
@@ -60,6 +64,19 @@ Uint32 getFullscreenFlag(const Rect2D& size, const Rect2D& desktopSize) {
     return hasOwnMode ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
+/// Xlib calls this when the X server has gone, deep inside SDL or OpenGL, and ends the process itself if it
+/// returns. Every window and GL context went with the server, so nothing may be taken down any more: OGRE,
+/// the window and the plug-ins' drawings would all speak to it again, and static destructors would find them
+/// half gone. The run ends here, as a failure. Nothing is lost by that: the log is written line by line, and
+/// settings and saves at the moment they change.
+[[noreturn]] int endOnLostDisplay(_XDisplay* display) {
+    const std::string reason =
+        std::string("the connection to the display ") + DisplayString(display) + " is lost";
+    logError("Loom::WindowDisplay", "The game ends: " + reason);
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, reason.c_str());
+    std::_Exit(EXIT_FAILURE);
+}
+
 } // namespace
 
 WindowDisplay::SdlSession::SdlSession() {
@@ -68,12 +85,14 @@ WindowDisplay::SdlSession::SdlSession() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throwSdlError("cannot open a display: start the game on a desktop, or set DISPLAY");
+    previousIOErrorHandler = XSetIOErrorHandler(endOnLostDisplay);
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         logNotice("Loom::WindowDisplay::WindowDisplay", std::string("No game pads: ") + SDL_GetError());
 }
 
 WindowDisplay::SdlSession::~SdlSession() {
     SDL_Quit();
+    XSetIOErrorHandler(previousIOErrorHandler);
 }
 
 WindowDisplay::WindowDisplay(const std::filesystem::path& ogreLogFile) : mOgre(ogreLogFile) {

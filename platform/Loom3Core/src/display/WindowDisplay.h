@@ -7,6 +7,8 @@
 
 #include <map>
 
+struct _XDisplay;
+
 namespace Loom {
 
 class RectanglePainter;
@@ -37,9 +39,14 @@ public:
     void moveCursor(const Ogre::Vector2& pixels) override;
 
 private:
+    /// While it lasts, a lost connection to the X server ends the process at once (see WindowDisplay.cpp).
     struct SdlSession {
         SdlSession();
         ~SdlSession();
+        SdlSession(const SdlSession&) = delete;
+        SdlSession& operator=(const SdlSession&) = delete;
+
+        int (*previousIOErrorHandler)(_XDisplay*) = nullptr;
     };
 
     struct SdlDeleter {
