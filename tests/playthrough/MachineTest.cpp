@@ -1,4 +1,4 @@
-#include "GameProcess.h"
+#include "Player.h"
 #include "XServer.h"
 #include "support/TempFolder.h"
 
@@ -24,6 +24,17 @@ TEST(MachineTest, ALostDisplayEndsTheRunWithOneLineAndTheLogWritten) {
     EXPECT_THAT(output, HasSubstr("the connection to the display " + server.getName() + " is lost"));
     EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
     game.waitForLog("The game ends: the connection to the display");
+}
+
+TEST(MachineTest, WithoutASoundDeviceOnlyTheLogSaysSo) {
+    const TempFolder user;
+    // An ALSA that knows of no device, and no other way out for OpenAL
+    const std::string noDevices = user.write("alsa.conf", "").string();
+    Player player("no-sound-device", user.path(), {},
+                  {"ALSOFT_DRIVERS=alsa", "ALSA_CONFIG_PATH=" + noDevices});
+    player.waitForLog("There is no sound device; the game runs silent.");
+    player.waitForStartMenu();
+    player.exitFromStartMenu(); // fails on any output
 }
 
 } // namespace
