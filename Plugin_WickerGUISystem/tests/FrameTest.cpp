@@ -1,6 +1,8 @@
 #include "support/ShapeTreeTest.h"
 
 #include "Wicker/ImageSetManager.h"
+#include "Wicker/SlideShowFrame.h"
+#include "Wicker/TextFrame.h"
 
 using namespace Wicker::GUI;
 using Loom::eCycleType;
@@ -170,6 +172,33 @@ TEST_F(FrameTest, TheLastFrameToClearItsImageUnloadsTheSet) {
     EXPECT_EQ(first.getBackgroundImageName(), "strip.png");
     first.setBackgroundImage(nullptr);
     EXPECT_EQ(first._getImageSet(), nullptr);
+}
+
+TEST_F(FrameTest, ShapesForgetAnImageSetThatIsDestroyed) {
+    Frame& picture = addPicture("picture", "2", "AlphaMaskCollisionEnabled='true' BackgroundEnabled='false'");
+    make<SlideShowFrame>("SlideShowFrame", "show",
+                         at(100, 0, 10, 10) +
+                             "ImageSetName='strip' DisplayTime='0.05' BackgroundEnabled='false'");
+    make<TextFrame>("TextFrame", "label", at(200, 0, 100, 40) + "BackgroundEnabled='false'")
+        .setText("a<img image=3 image_set=strip>b");
+    Frame& button = make("Button", "button", at(0, 200, 100, 40));
+    const auto quadsOf = [&](const std::string& texture) {
+        return std::ranges::count(quads(), texture, &Quad::texture);
+    };
+    frame(0.1f);
+    ASSERT_EQ(quadsOf("strip.png"), 3);
+    ASSERT_GT(quadsOf("gui_imageset.dds"), 0);
+    ASSERT_FALSE(picture.containsAbsolute({10, 50}));
+
+    ImageSetManager::getInstance().destroyImageSet("strip");
+    ImageSetManager::getInstance().destroyImageSet("gui_default");
+    step(0.5f);
+    EXPECT_EQ(quadsOf("strip.png"), 0);
+    EXPECT_EQ(quadsOf("gui_imageset.dds"), 0);
+    EXPECT_EQ(picture.getBackgroundImage(), nullptr);
+    EXPECT_EQ(picture.getImageSetName(), Loom::ObjectName::EMPTY);
+    EXPECT_TRUE(picture.containsAbsolute({10, 50}));
+    EXPECT_EQ(button.getImageSet(), nullptr);
 }
 
 TEST_F(FrameTest, AnImageSetPlaysByItsCycleType) {

@@ -2,6 +2,7 @@
 
 #include "Loom/FixedArray.h"
 #include "Wicker/Alignment.h"
+#include "Wicker/ImageSet.h"
 #include "Wicker/Shape.h"
 
 #include <OgreCommon.h>
@@ -163,7 +164,7 @@ private:
 
     Loom::URect mRectangle;
     Corners mCorners{Ogre::Vector2(0, 0), Ogre::Vector2(0, 0), Ogre::Vector2(0, 0), Ogre::Vector2(0, 0)};
-    const Image* mBackgroundImage = nullptr; // its set's
+    ImageRef mBackgroundImage;
     Ogre::Vector2 mUVOffset{0, 0};
     Ogre::Vector2 mUVScrollSpeed{0, 0};
     eAlignment mPivotAlignment = eAlignment::TopLeft;

@@ -3,6 +3,7 @@
 #include "Loom/BitArray.h"
 #include "Loom/FixedArray.h"
 #include "Loom/ObjectName.h"
+#include "Loom/WeakRef.h"
 #include "Wicker/MaterialData.h"
 
 #include <OgreVector.h>
@@ -31,8 +32,9 @@ struct Image {
     ImageSet* owner = nullptr;
 };
 
-/// One texture and the images cut out of it. The ImageSetManager owns all sets.
-class ImageSet {
+/// One texture and the images cut out of it. The ImageSetManager owns all sets and may destroy one that is
+/// in use, so whatever keeps a set holds a WeakRef, and whatever keeps one of its images an ImageRef.
+class ImageSet : public Loom::Trackable {
 public:
     using ImageArray = Loom::FixedArray32<Image, 256>;
 
@@ -107,6 +109,21 @@ private:
     std::string mTextureFileName;
     mutable std::optional<Loom::BitArray> mAlphaMask;
     mutable std::size_t mAlphaMaskWidth = 0;
+};
+
+/// An image that turns null when its set is destroyed.
+class ImageRef {
+public:
+    ImageRef() = default;
+    ImageRef(const Image* image) : mSet(image ? image->owner : nullptr), mImage(image) {}
+
+    const Image* get() const { return mSet ? mImage : nullptr; }
+    operator const Image*() const { return get(); }
+    const Image* operator->() const { return get(); }
+
+private:
+    Loom::WeakRef<const ImageSet> mSet;
+    const Image* mImage = nullptr;
 };
 
 } // namespace Wicker::GUI

@@ -22,7 +22,7 @@ public:
 
     /// A name that no set has is taken for a texture's. Null when it is neither.
     ImageSet* getByName(const Loom::ObjectName& name);
-    /// No shape may still show one of its images. Destroying the default set leaves none.
+    /// Shapes that show it or its images forget them. Destroying the default set leaves none.
     void destroyImageSet(const Loom::ObjectName& name);
 
     ImageSet* getDefaultImageSet() const { return mDefaultImageSet; }

@@ -225,7 +225,7 @@ public:
     const Loom::ObjectName& getImageSetName() const;
     /// Its own set, or else the default one, which may be null too.
     ImageSet* getImageSet() const;
-    ImageSet* _getImageSet() const { return mImageSet; }
+    ImageSet* _getImageSet() const;
 
     /// The override, or else the image set's.
     MaterialData* getMaterialData() const;
@@ -435,7 +435,7 @@ private:
     int mTabIndex = 0;
     eEnabledState mEnabledState = eEnabledState::Enabled;
     Ogre::ColourValue mBackgroundColor{1, 1, 1, 1};
-    ImageSet* mImageSet = nullptr;
+    Loom::WeakRef<ImageSet> mImageSet;
     MaterialData* mOverrideMaterialData = nullptr;
     Loom::WeakRef<Shape> mChildUnderCursor; // it may lie several levels down
     Loom::Ptr<ScriptedBehavior> mBehavior;

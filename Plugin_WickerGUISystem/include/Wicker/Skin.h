@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Wicker/ImageSet.h"
+
 #include <OgreVector.h>
 
 #include <span>
@@ -7,9 +9,7 @@
 
 namespace Wicker::GUI {
 
-class ImageSet;
 class Shape;
-struct Image;
 
 /// The images that a widget takes from its image set by fixed names. One that the set lacks is null and has
 /// no size, so the widget draws what it can.
@@ -19,11 +19,12 @@ public:
     explicit Skin(std::span<const char* const> names) : mNames(names), mImages(names.size()) {}
 
     /// For every draw. Once the first image is found, the skin stays as it is, whatever set the widget gets
-    /// later. True when the images have just been looked up, so that the widget can lay its parts out.
-    /// The first time that any are missing, it logs them.
+    /// later, until that set is destroyed. True when the images have just been looked up, so that the widget
+    /// can lay its parts out. The first time that any are missing, it logs them.
     bool resolve(const Shape& widget);
 
-    const Image* operator[](std::size_t index) const { return mImages[index]; }
+    const Image* operator[](std::size_t index) const { return mSource ? mImages[index] : nullptr; }
+    /// After resolve().
     std::span<const Image* const> getImages(std::size_t first, std::size_t count) const {
         return std::span(mImages).subspan(first, count);
     }
@@ -38,7 +39,7 @@ private:
 
     std::span<const char* const> mNames;
     std::vector<const Image*> mImages;
-    const ImageSet* mSource = nullptr;
+    Loom::WeakRef<const ImageSet> mSource; // the images' set
     bool mLookedUp = false;
     bool mReported = false;
 };

@@ -66,7 +66,7 @@ private:
     Phase mPhase = Phase::Showing;
     float mDisplayTimer = 0;
     float mTransitionTimer = 0;
-    const Image* mNextImage = nullptr; // its set's
+    ImageRef mNextImage;
     // Factors of all four colour components.
     float mCurrentStrength = 1;
     float mNextStrength = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Wicker/ImageSet.h"
 #include "Wicker/TextEffect.h"
 #include "Wicker/TextStyle.h"
 
@@ -8,14 +9,13 @@
 
 namespace Wicker::GUI {
 
-struct Image;
-
 /// Stands for the next inline image in a shown text.
 inline constexpr char kImageCharacter = '\x07';
 
 /// A picture in a line of text.
 struct EmbeddedImageInfo {
-    const Image* image = nullptr;
+    /// Null once its set is destroyed.
+    ImageRef image;
     /// Pixels on its left and on its right.
     int padding = 0;
     int yOffset = 0;

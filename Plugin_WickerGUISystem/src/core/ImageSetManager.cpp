@@ -1,6 +1,7 @@
 #include "Wicker/ImageSetManager.h"
 
 #include "Loom/StringUtil.h"
+#include "Wicker/System.h"
 
 #include <OgreException.h>
 
@@ -46,6 +47,9 @@ void ImageSetManager::destroyImageSet(const Loom::ObjectName& name) {
     if (found->get() == mDefaultImageSet)
         mDefaultImageSet = nullptr;
     mImageSets.erase(found);
+    // Shapes that showed it forget it.
+    if (System* system = System::getInstancePtr())
+        system->_markGUIDirty();
 }
 
 void ImageSetManager::unloadAll() {

@@ -78,8 +78,14 @@ const Loom::ObjectName& Shape::getImageSetName() const {
     return mImageSet ? mImageSet->getName() : Loom::ObjectName::EMPTY;
 }
 
+ImageSet* Shape::_getImageSet() const {
+    return mImageSet;
+}
+
 ImageSet* Shape::getImageSet() const {
-    return mImageSet ? mImageSet : ImageSetManager::getInstance().getDefaultImageSet();
+    if (ImageSet* own = mImageSet)
+        return own;
+    return ImageSetManager::getInstance().getDefaultImageSet();
 }
 
 MaterialData* Shape::getMaterialData() const {

@@ -57,7 +57,8 @@ float Typesetter::walk(const Line& line, OnGlyph&& onGlyph, OnImage&& onImage) c
         const Utf8::Character character = mText.getTextChar(position);
         if (character.code == kImageCharacter) [[unlikely]] {
             // One that stands for no image takes no room.
-            if (const std::size_t index = countImagesBefore(position); index < mLayout.images.size()) {
+            if (const std::size_t index = countImagesBefore(position);
+                index < mLayout.images.size() && mLayout.images[index].image) {
                 onImage(index, x);
                 x += getAdvance(mLayout.images[index]);
             }

@@ -24,10 +24,9 @@ protected:
 private:
     void updateImagery();
 
-    // Its set's.
-    const Image* mNormalImage = nullptr;
-    const Image* mHoverImage = nullptr;
-    const Image* mPushedImage = nullptr;
+    ImageRef mNormalImage;
+    ImageRef mHoverImage;
+    ImageRef mPushedImage;
     bool mHovered = false;
     bool mPushed = false;
 };

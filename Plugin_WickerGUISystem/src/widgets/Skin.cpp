@@ -9,10 +9,12 @@
 namespace Wicker::GUI {
 
 bool Skin::resolve(const Shape& widget) {
+    if (!mSource)
+        std::ranges::fill(mImages, nullptr);
     if (mImages.front())
         return false;
     ImageSet* imageSet = widget.getImageSet();
-    if (mLookedUp && imageSet == mSource)
+    if (mLookedUp && imageSet == mSource.get())
         return false;
 
     mLookedUp = true;
@@ -26,7 +28,7 @@ bool Skin::resolve(const Shape& widget) {
 }
 
 Ogre::Vector2 Skin::getSize(std::size_t index) const {
-    const Image* image = mImages[index];
+    const Image* image = (*this)[index];
     if (!image)
         return {0, 0};
     return {static_cast<float>(image->width), static_cast<float>(image->height)};

@@ -44,9 +44,12 @@ void TextFrame::writeText() {
 
     // The images' quads come first, in batches of their own; the font fills them in as it meets them.
     System& system = System::getInstance();
-    for (const EmbeddedImageInfo& info : mMarkup.images)
-        system.addQuads({info.image->owner->getDeclaredMaterialData(), system.getDefaultMaterialPass(),
-                         Ogre::TAM_CLAMP, TEXTFRAME_MIN_FILTER_DEFAULT});
+    for (const EmbeddedImageInfo& info : mMarkup.images) {
+        MaterialData* material =
+            info.image ? info.image->owner->getDeclaredMaterialData() : system.getBaseWhiteMaterialData();
+        system.addQuads(
+            {material, system.getDefaultMaterialPass(), Ogre::TAM_CLAMP, TEXTFRAME_MIN_FILTER_DEFAULT});
+    }
 
     BatchState state = getBatchState(font->getMaterialData(), TEXTFRAME_MIN_FILTER_DEFAULT);
     state.materialPass = getFirstPass(system, mOutlineMode);
