@@ -71,8 +71,11 @@ TEST_F(ImageSetTest, ReadsAnAtlasIndex) {
 
 TEST_F(ImageSetTest, AFaultyFileNamesTheLineAndLeavesNoSet) {
     std::string tooMany;
-    for (int i = 0; i < 257; ++i)
-        tooMany += xmlImage("a");
+    std::string tooManyInAnAtlas;
+    for (int i = 0; i < 257; ++i) {
+        tooMany += "\n" + xmlImage("a");
+        tooManyInAnAtlas += "a.png p.png, 0, 2D, 0, 0, 0, 0.1, 0.1\n";
+    }
 
     const struct {
         const char* file;
@@ -83,7 +86,8 @@ TEST_F(ImageSetTest, AFaultyFileNamesTheLineAndLeavesNoSet) {
          "a.imageset:2: <Image> lacks"},
         {"b.imageset", "\n\n<Set HorzTextureRes='8'/>", "b.imageset:3: <Set> lacks"},
         {"c.imageset", "<Set HorzTextureRes='8' VertTextureRes='0'/>", "c.imageset:1: "},
-        {"d.imageset", xmlSet("p.png", tooMany), "Array is full"},
+        {"d.imageset", xmlSet("p.png", tooMany), "d.imageset:259: Array is full"},
+        {"h.tai", tooManyInAnAtlas, "h.tai:257: Array is full"},
         {"e.tai", "# one\n\na.png p.png, 0, 2D, 0, 0, 0, 1", "e.tai:3: "},
         {"f.tai", "size=0 16", "f.tai:1: "},
         {"g.tai", "a.png p.png, 0, 2D, 0, 0, 0, wide, 1", "g.tai:1: "},
@@ -93,6 +97,26 @@ TEST_F(ImageSetTest, AFaultyFileNamesTheLineAndLeavesNoSet) {
         EXPECT_THAT([&] { createSet(c.file, c.contents); },
                     ThrowsMessage<Loom::Exception>(HasSubstr(c.error)));
     EXPECT_EQ(sets().getImageSetArray().size(), setCount);
+}
+
+/// The GUI starts with a damaged set of each kind among its resources.
+class DamagedImageSetTest : public ImageSetTest {
+protected:
+    void SetUp() override {
+        writeResource("a_cut.imageset", "<Set HorzTextureRes='8' VertTextureRes='8'>\n<Image Name='a' XPo");
+        writeResource("a_cut.tai", "a.png p.png, 0, 2D, 0, 0, 0, 1, 1\nb.png p.png, 0, 2D, 0.5, 0");
+        writeResource("b_whole.tai", "a.png p.png, 0, 2D, 0, 0, 0, 1, 1");
+        startGui();
+    }
+};
+
+TEST_F(DamagedImageSetTest, IsLoggedWithItsLineAndLeftOut) {
+    EXPECT_EQ(LogWatch::takeErrors("a_cut.imageset:2: "), 1);
+    EXPECT_EQ(LogWatch::takeErrors("a_cut.tai:2: "), 1);
+    EXPECT_EQ(sets().getByName("a_cut"), nullptr);
+    ASSERT_NE(sets().getByName("b_whole"), nullptr);
+    EXPECT_NE(sets().getByName("b_whole")->getImage("a"), nullptr);
+    EXPECT_EQ(sets().getDefaultImageSet()->getName(), "gui_default");
 }
 
 TEST_F(ImageSetTest, AnUnknownNameIsTakenForATexture) {

@@ -27,6 +27,13 @@ Image imageAt(const Loom::ObjectName& name, int x, int y, const Ogre::Vector2& t
             .topV = (static_cast<float>(y) + kTexelShift) / textureSize.y};
 }
 
+/// The capacity stays; the error says where it ran out.
+void requireRoom(const ImageSet::ImageArray& images, const std::string& place) {
+    if (images.full())
+        throw Loom::MemoryAllocationException(place + ": Array is full: a set holds at most " +
+                                              std::to_string(ImageSet::ImageArray::capacity()) + " images");
+}
+
 int requireTexels(const TiXmlElement& element, const char* attribute) {
     return Loom::Math::truncate(Xml::requireAttribute<float>(element, attribute));
 }
@@ -61,6 +68,8 @@ public:
     }
 
     const std::string& getTextureName() const { return mFields[Texture]; }
+    /// The file and the line.
+    const std::string& getPlace() const { return mPlace; }
 
 private:
     enum Field : unsigned { Path, Texture, Index, Type, LeftU, TopV, Depth, Width, Height, FieldCount };
@@ -121,6 +130,7 @@ void ImageSet::initFromXmlFile(const std::string& fileName) {
         Xml::fail(root, "the texture needs a width and a height above 0");
 
     for (const TiXmlElement* element : Xml::getChildElements(root, "Image")) {
+        requireRoom(mImages, fileName + ":" + std::to_string(element->Row()));
         Image image = imageAt(Xml::getAttributeString(*element, "Name"), requireTexels(*element, "XPos"),
                               requireTexels(*element, "YPos"), textureSize);
         image.width = requireTexels(*element, "Width");
@@ -141,6 +151,7 @@ void ImageSet::initFromTaiFile(const std::string& fileName) {
         if (line.isSize()) {
             atlasSize = line.readSize();
         } else if (!line.isBlank()) {
+            requireRoom(mImages, line.getPlace());
             addImage(line.readImage(atlasSize), atlasSize);
             if (textureName.empty())
                 textureName = line.getTextureName();

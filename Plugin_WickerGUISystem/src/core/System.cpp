@@ -1,6 +1,7 @@
 #include "Wicker/System.h"
 
 #include "Loom/Application.h"
+#include "Loom/Logging.h"
 #include "Wicker/DragNDropSupport.h"
 #include "Wicker/ImageSetManager.h"
 #include "Wicker/ShapeManager.h"
@@ -44,9 +45,16 @@ System::~System() = default;
 
 void System::initImageSets() {
     mImageSetManager = std::make_unique<ImageSetManager>();
-    for (const char* pattern : {"*.tai", "*.imageset"})
-        for (const std::string& fileName : findResources(pattern))
-            mImageSetManager->create(fileName);
+    for (const char* pattern : {"*.tai", "*.imageset"}) {
+        for (const std::string& fileName : findResources(pattern)) {
+            // As with a damaged layout, the game goes on without what the file held.
+            try {
+                mImageSetManager->create(fileName);
+            } catch (const Loom::Exception& error) {
+                Loom::logError("Wicker::GUI::System::initImageSets", error.what());
+            }
+        }
+    }
 
     if (ImageSet* skin = mImageSetManager->getByName("gui_default"))
         mImageSetManager->setDefaultImageSet(skin);
