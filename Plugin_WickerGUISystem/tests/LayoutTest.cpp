@@ -124,10 +124,12 @@ TEST_F(LayoutTest, AFaultyLayoutIsReportedAndLeavesNothingBehind) {
         {nest("a", nest("b") + "\n<Shape factory='Buton'/>"),
          ".gui_shape.xml:2: no shape factory named 'Buton'"},
         {nest("a", "\n\n<Shape name='b'/>"), ".gui_shape.xml:3: <Shape> lacks the attribute 'factory'"},
-        {nest("a", nest("old") + nest("b", nest("a"))),
-         ".gui_shape.xml: A child bears the name of its ancestor 'a'"},
-        {nest("a", nest("old") + nest("b", nest("b"))), "the name of its ancestor 'b'"},
-        {nest("a", nest("b", nest("sheet"))), "the name of its ancestor 'sheet'"},
+        {nest("a", nest("old") + "\n" + nest("b", "\n" + nest("a"))),
+         ".gui_shape.xml:3: A child bears the name of its ancestor 'a'"},
+        {nest("a", nest("old") + nest("b", "\n" + nest("b"))),
+         ".gui_shape.xml:2: A child bears the name of its ancestor 'b'"},
+        {nest("a", "\n" + nest("b", nest("sheet"))),
+         ".gui_shape.xml:2: A child bears the name of its ancestor 'sheet'"},
     };
     addFrame("old");
     const auto namesBefore = shapes().getNameList();
@@ -135,6 +137,22 @@ TEST_F(LayoutTest, AFaultyLayoutIsReportedAndLeavesNothingBehind) {
         EXPECT_THAT([&] { load(c.xml); }, ThrowsMessage<Loom::Exception>(HasSubstr(c.message)));
         EXPECT_EQ(shapes().getNameList(), namesBefore) << c.message;
     }
+}
+
+TEST_F(LayoutTest, AnErrorInMakingTheShapesNamesTheLineOfTheShape) {
+    const auto room = static_cast<int>(ShapeManager::SheetList::capacity() - shapes().getSheetList().size());
+    std::string sheets;
+    for (int i = 0; i <= room; ++i)
+        sheets += "\n<Shape name='page" + std::to_string(i) + "' factory='Sheet'/>";
+
+    // Once only: a failed try leaves the sheet that did not fit.
+    std::string error;
+    try {
+        load(nest("pages", sheets));
+    } catch (const Loom::Exception& thrown) {
+        error = thrown.what();
+    }
+    EXPECT_THAT(error, HasSubstr(".gui_shape.xml:" + std::to_string(room + 2) + ": Array is full"));
 }
 
 TEST_F(LayoutTest, ApplyingADescriptionKeepsAdoptsAndCreatesChildren) {

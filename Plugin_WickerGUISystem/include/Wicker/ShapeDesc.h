@@ -38,6 +38,9 @@ public:
     ScriptedBehavior::HandlerNames handlers;
     /// A copy of the description shares them.
     std::vector<Loom::Ptr<ShapeDesc>> children;
+    /// Of its element in the XML it was read from, so that errors in making the shape can name it; 0 for
+    /// a description from elsewhere.
+    int sourceLine = 0;
 
     ShapeDesc();
 

@@ -64,6 +64,7 @@ Loom::Ptr<ShapeDesc> ShapeDesc::createFromXml(const TiXmlElement& element) {
 void ShapeDesc::initFromXml(const TiXmlNode* node) {
     ObjectDesc::initFromXml(node);
     readPropertiesFromMap();
+    sourceLine = node ? node->Row() : 0;
 
     const TiXmlElement* list = node ? node->FirstChildElement("ChildList") : nullptr;
     if (!list)

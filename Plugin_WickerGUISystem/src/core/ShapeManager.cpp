@@ -17,11 +17,41 @@ constexpr unsigned kWindowParentDepth = 20;
 /// For a root sheet whose origin is not at its centre, as the panel's layout expects.
 constexpr Loom::UVector2 kDebugPanelPosition = Loom::UVector2::relative(0.2f, 0.8f);
 
-void requireNoDescendantNamed(const ShapeDesc& desc, const Loom::ObjectName& ancestor) {
+/// An error in making the shape of a layout's element, with the element's line.
+class ElementError : public Loom::Exception {
+public:
+    ElementError(const std::string& description, const std::string& source, int line)
+        : Loom::Exception(description, source), mLine(line) {}
+
+    int getLine() const { return mLine; }
+
+private:
+    int mLine;
+};
+
+/// One that came from XML names its line.
+[[noreturn]] void failAt(const ShapeDesc& desc, const std::string& description,
+                         const std::string& source = {}) {
+    if (desc.sourceLine > 0)
+        throw ElementError(description, source, desc.sourceLine);
+    throw Loom::Exception(description, source);
+}
+
+const ShapeDesc* findDescendantNamed(const ShapeDesc& desc, const Loom::ObjectName& name) {
     for (const Loom::Ptr<ShapeDesc>& child : desc.children) {
-        if (ancestor.isValid() && child->hasShape(ancestor) > 0)
-            throw Loom::Exception("A child bears the name of its ancestor '" + ancestor.toString() + "'");
+        if (child->name == name)
+            return child.get();
+        if (const ShapeDesc* found = findDescendantNamed(*child, name))
+            return found;
     }
+    return nullptr;
+}
+
+void requireNoDescendantNamed(const ShapeDesc& desc, const Loom::ObjectName& ancestor) {
+    if (!ancestor.isValid())
+        return;
+    if (const ShapeDesc* found = findDescendantNamed(desc, ancestor))
+        failAt(*found, "A child bears the name of its ancestor '" + ancestor.toString() + "'");
 }
 
 void requireNoAncestorName(const ShapeDesc& desc) {
@@ -100,7 +130,15 @@ Shape* ShapeManager::create(ShapeDesc& desc) {
     std::optional<Loom::ScopedValue<Loom::ObjectName>> key;
     if (!desc.name.isValid())
         key.emplace(desc.name, generateKey());
-    ObjectManager::create(desc);
+    try {
+        ObjectManager::create(desc);
+    } catch (const ElementError&) {
+        throw; // from a child's element
+    } catch (const Loom::Exception& error) {
+        if (desc.sourceLine <= 0)
+            throw;
+        failAt(desc, error.what(), error.getSource());
+    }
     return mLastCreatedShape;
 }
 
@@ -108,6 +146,9 @@ Shape* ShapeManager::loadLayout(const std::string& fileName) {
     const Loom::Ptr<ShapeDesc> desc = ShapeDesc::createFromLayoutFile(fileName);
     try {
         return create(*desc);
+    } catch (const ElementError& error) {
+        throw Loom::Exception(fileName + ":" + std::to_string(error.getLine()) + ": " + error.what(),
+                              error.getSource());
     } catch (const Loom::Exception& error) {
         throw Loom::Exception(fileName + ": " + error.what(), error.getSource());
     }
