@@ -66,6 +66,8 @@ TEST_F(MarkupTest, AnEffectCoversWhatLiesBetweenItsTags) {
         {red + "a</fx>b<fx type=nonsense>c</fx>", "r.."},
         {red + "a<fx type=color color=FF00FF00>b</fx>c", "r.r"},
         {"<fx color=FFFF0000 type=color>a</fx>b", "r."},
+        {red + "ab</FX>c", "rr."},
+        {red + "a</fx >bc", "r.."},
     };
     // A colour replaces the text's alpha too: its glyphs are opaque red.
     TextFrame& label = makeLabel("TextColor='1 1 1 0.5'");

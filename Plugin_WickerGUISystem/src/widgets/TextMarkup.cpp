@@ -138,7 +138,7 @@ public:
 
 private:
     void followTag(std::string_view tag) {
-        if (tag == "/fx")
+        if (tag.starts_with('/')) // "</FX>" or "</fx >" is meant as much as "</fx>"
             closeEffect();
         else if (const auto effectAttributes = attributesOf(tag, "fx"))
             openEffect(parseEffect(*effectAttributes));
