@@ -156,13 +156,16 @@ Ogre::Vector2 Font::measureText(const TextLayout& layout, std::size_t caretIndex
     const EncodedText& text = typesetter.getText();
     caretIndex = std::min(caretIndex - caretIndex % text.getUnitLength(), text.getTextLength());
 
+    // Where a line breaks, the caret stands at the start of the next one, where the next character goes.
+    const std::size_t length = text.getTextLength();
     float y = typesetter.getTop();
     Typesetter::Line line = typesetter.breakLine(0);
-    for (; line.next < caretIndex; y += typesetter.getLineAdvance())
+    for (; line.next < caretIndex || (line.next == caretIndex && caretIndex < length);
+         y += typesetter.getLineAdvance())
         line = typesetter.breakLine(line.next);
 
     if (caretIndex > 0 && text.holdsAt(caretIndex - text.getUnitLength(), '\n'))
-        return {0, y + typesetter.getLineAdvance()};
+        return {0, caretIndex < length ? y : y + typesetter.getLineAdvance()};
     line.end = std::min(line.end, caretIndex);
     return {typesetter.advanceTextRun(line), y};
 }
