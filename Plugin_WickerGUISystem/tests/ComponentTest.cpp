@@ -105,6 +105,25 @@ TEST_F(ComponentTest, OnlyAFrameComponentCanKeepARemovedChildInPlace) {
     }
 }
 
+TEST_F(ComponentTest, ARemovedChildKeepsItsPlaceOnAScaledAndTurnedScreen) {
+    play(object("table", component("GUIFrame", square(300, 200)) + "<ChildList>" +
+                             object("cup", component("GUIFrame", square(5, 5))) + "</ChildList>"));
+    Sheet& root = *shapes().getRootSheet();
+    root.setScale(0.5f);
+    root.setRotation(Ogre::Degree(90));
+    const auto placeOfCup = [&] {
+        frame();
+        return shape("cup").getTransform().getTranslation();
+    };
+    const Ogre::Vector2 before = placeOfCup();
+
+    gameObject("table").removeChild(&gameObject("cup"), /*keepScreenPosition=*/true);
+    ASSERT_EQ(shape("cup").getParentShape(), &root);
+    const Ogre::Vector2 after = placeOfCup();
+    EXPECT_NEAR(after.x, before.x, 0.01f);
+    EXPECT_NEAR(after.y, before.y, 0.01f);
+}
+
 TEST_F(ComponentTest, ImagesComeOnlyFromASetOfTheComponentsOwn) {
     play(object("sign", component("GUIFrame")));
     auto& sign = *gameObject("sign").getComponent<FrameComponent>();

@@ -100,8 +100,11 @@ void FrameComponentBase::moveFrameToRootSheet() {
 
 void FrameComponentBase::moveFrameToRootSheetInPlace() {
     if (Sheet* root = ShapeManager::getInstance().getRootSheet()) {
+        // The place on the screen is kept, also under a root that is scaled or turned.
         const Ogre::Vector2 onScreen = frame().getTransform().getTranslation();
-        setFramePosition(Loom::UVector2::pixels(onScreen - root->getTransform().getTranslation()));
+        const Matrix2D& rootTransform = root->getTransform();
+        setFramePosition(Loom::UVector2::pixels(
+            rootTransform.inverseTransform(onScreen).value_or(onScreen - rootTransform.getTranslation())));
     }
     moveFrameToRootSheet();
 }
