@@ -38,6 +38,23 @@ TEST_F(MfdApplicationModuleTest, ThePlayerAndTheCameraGoAlongToTheNextLevel) {
     EXPECT_EQ(&object("gameCamera"), camera.get());
 }
 
+TEST_F(MfdApplicationModuleTest, ALevelKeepsAPlayerAndACameraOfItsOwn) {
+    gameFolder.write("media-src/levels/car/descriptions/car.characters.level.xml",
+                     R"(<Level><GameObject name="hero"/><GameObject name="gameCamera"/></Level>)");
+    startInPlay();
+    const Loom::WeakRef carried(&object("gameCamera"));
+
+    changeLevel("car");
+    EXPECT_NE(&object("hero"), game().getPlayer());
+    EXPECT_NE(&object("gameCamera"), carried.get());
+    EXPECT_TRUE(object("hero").isOwnedByManager() && object("gameCamera").isOwnedByManager());
+
+    changeLevel("forest");
+    EXPECT_EQ(&object("hero"), game().getPlayer());
+    changeLevel("car");
+    EXPECT_NE(&object("hero"), game().getPlayer());
+}
+
 TEST_F(MfdApplicationModuleTest, ALevelMadeInCodeGetsNeither) {
     startInPlay();
     Loom::LevelManager::getInstance().create("viewer", "Level")->setLoadingFromFile(false);

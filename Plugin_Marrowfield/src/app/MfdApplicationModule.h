@@ -229,7 +229,8 @@ private:
     bool showsSplashScreens() const;
 
     void setPlayer(std::unique_ptr<Loom::GameObject> player);
-    void takePlayerAndCameraAlong(Loom::Level* from, Loom::Level* to);
+    void takePlayerAndCameraOut(Loom::Level* from);
+    void bringPlayerAndCameraIn(Loom::Level* to);
     void installCurrentHiddenObjectList();
     void applySecondCursorOffset();
     void resetGameProgress();
@@ -259,6 +260,12 @@ private:
     // What is listed later may use what is listed earlier, up to its own end.
     std::unique_ptr<Loom::GameObject> mPlayer;
     std::vector<std::unique_ptr<Loom::GameObject>> mCameras;
+    /// Taken out of the level being left, for the level being entered once that has made its own objects.
+    struct Travellers {
+        bool player = false;
+        Loom::WeakRef<Loom::GameObject> camera;
+    };
+    Travellers mTravellers;
     HiddenObjectListMap mHiddenObjectLists;
     LevelSounds mSounds{*this};
     MinigameSkip mMinigameSkip;

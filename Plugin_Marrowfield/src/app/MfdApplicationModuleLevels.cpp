@@ -133,33 +133,47 @@ bool MfdApplicationModule::onMainLevelAboutToChange(const Loom::EventArgs& args)
     Wicker::GUI::FrameComponent::DefaultEventListener = nullptr;
     Loom::Cursor::getInstance().setImage(Loom::ObjectName::DEFAULT);
 
+    mTravellers = {};
     const auto& change = args.as<Loom::LevelChangeEventArgs>();
     if (isMadeInCode(change.getOldLevel()) || isMadeInCode(change.getNewLevel()))
         Loom::logProgress("Mfd::MfdApplicationModule::onMainLevelAboutToChange",
                           "Entering/leaving a Level created in Code (mesh Viewer, Module Library...)! "
                           "Not transferring game-stuff (player,gameCam)");
     else
-        takePlayerAndCameraAlong(change.getOldLevel(), change.getNewLevel());
+        takePlayerAndCameraOut(change.getOldLevel());
     return false;
 }
 
-void MfdApplicationModule::takePlayerAndCameraAlong(Loom::Level* from, Loom::Level* to) {
-    if (from)
+void MfdApplicationModule::takePlayerAndCameraOut(Loom::Level* from) {
+    mTravellers.player = mPlayer != nullptr;
+    if (!from)
+        return;
+    // A player of the level's own stays there.
+    if (mPlayer && from->getByName(mPlayer->getName()) == mPlayer.get())
         from->remove(mPlayer->getName());
+    if (Loom::GameObject* camera = from->getByName(kCameraName)) {
+        from->remove(kCameraName);
+        mTravellers.camera = camera;
+    }
+}
+
+// The level has made its objects by now: one of its own of either name is kept.
+void MfdApplicationModule::bringPlayerAndCameraIn(Loom::Level* to) {
+    const Travellers travellers = std::exchange(mTravellers, {});
     if (!to)
         return;
-
-    if (!to->has(mPlayer->getName())) {
+    if (travellers.player && !to->has(mPlayer->getName())) {
         to->add(mPlayer->getName(), mPlayer.get());
         mPlayer->resume();
     }
-    if (Loom::GameObject* camera = from ? from->getByName(kCameraName) : nullptr)
-        to->add(kCameraName, camera);
+    if (travellers.camera && !to->has(kCameraName))
+        to->add(kCameraName, travellers.camera);
 }
 
 bool MfdApplicationModule::onMainLevelChanged(const Loom::EventArgs& args) {
     resetGlobalCount();
-    if (const Loom::Level* level = args.as<Loom::LevelChangeEventArgs>().getNewLevel()) {
+    if (Loom::Level* level = args.as<Loom::LevelChangeEventArgs>().getNewLevel()) {
+        bringPlayerAndCameraIn(level);
         installCurrentHiddenObjectList();
         // Scripts may keep variables on anything that the player can act on.
         for (Loom::Component* interaction : level->getComponents(Interaction))
