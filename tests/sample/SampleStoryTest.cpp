@@ -36,6 +36,13 @@ protected:
         restart();
         EXPECT_EQ(describeGame(), description);
     }
+
+    static void expectEachStageToHaveBegunOnce() {
+        Names stages = stagesBegun();
+        EXPECT_THAT(stages, testing::Not(testing::IsEmpty()));
+        std::ranges::sort(stages);
+        EXPECT_EQ(std::ranges::adjacent_find(stages), stages.end()) << testing::PrintToString(stagesBegun());
+    }
 };
 
 // The last move of a stage is saved while the call that begins the next is still waiting.
@@ -45,7 +52,7 @@ TEST_F(SampleStoryTest, TheProgramCanBeEndedAfterEveryMove) {
         if (isPlaying())
             expectRestartToKeep(describeGame());
     });
-    EXPECT_EQ(LogWatch::count("Stage '"), 10);
+    expectEachStageToHaveBegunOnce();
     EXPECT_EQ(LogWatch::count("Conversation 'intro' started"), 1);
     EXPECT_EQ(LogWatch::count("Conversation 'meeting' started"), 1);
 }
@@ -60,7 +67,7 @@ TEST_F(SampleStoryTest, ThePlayerCanGoToTheStartMenuAndBackAfterEveryMove) {
         continueGame();
         EXPECT_EQ(describeGame(), before);
     });
-    EXPECT_EQ(LogWatch::count("Stage '"), 10);
+    expectEachStageToHaveBegunOnce();
 }
 
 TEST_F(SampleStoryTest, ASaveWithSomethingInHandPutsItBack) {
@@ -79,38 +86,42 @@ TEST_F(SampleStoryTest, ASaveWithSomethingInHandPutsItBack) {
     playToTheEnd();
 }
 
+// At the start of each stage every item, and every object that can be dragged, goes onto every object and
+// slot, but for the uses that the top line of the list may ask for.
 TEST_F(SampleStoryTest, AWrongUseChangesNothing) {
-    const std::set<std::pair<std::string, std::string>> rightUses = {
-        {"door", "door"},
-        {"light", "inventory_item_1"},
-        {"light", "inventory_item_2"},
-        {"path", "path"},
-        {"wheel", "hub"},
-        {"fuse", "bonnet"},
-    };
-    for (const char* name : {"door", "light", "leave", "path", "tools", "wheel", "fuse"}) {
-        playUntilStage(name);
+    std::string testedStage;
+    const auto tryEveryWrongUse = [&] {
+        if (topState() == "Cutscene")
+            return;
+        settle();
+        if (!isPlaying() || stage() == testedStage)
+            return;
+        testedStage = stage();
+        const Names task = firstTask();
+        const std::string asked = task.size() > 1 ? task[1] : "";
         const std::string before = describeGame();
         Names targets = objectsInReach();
         Names tools = items();
         std::ranges::transform(tools, std::back_inserter(targets), slotOf);
-        if (std::ranges::count(targets, "spare_wheel") > 0)
-            tools.push_back("spare_wheel");
+        std::ranges::copy_if(targets, std::back_inserter(tools), isDraggable);
 
         for (const std::string& tool : tools) {
             for (const std::string& target : targets) {
-                const bool isWheel = tool == "spare_wheel";
-                const bool isRight = rightUses.contains({name, target}) && isWheel == (stage() == "wheel");
-                if (isRight || target == (isWheel ? tool : slotOf(tool)))
+                const bool isDragged = isDraggable(tool);
+                const bool mayBeAsked =
+                    asked.empty() ? target.starts_with("inventory_item_")
+                                  : (target == asked && takesUses(asked)) || (tool == asked && isDragged);
+                if (mayBeAsked || target == (isDragged ? tool : slotOf(tool)))
                     continue;
-                isWheel ? drag(tool, target) : use(tool, target);
+                isDragged ? drag(tool, target) : use(tool, target);
                 settle();
                 clickOn("menu_frame");
-                ASSERT_EQ(describeGame(), before) << tool << " on " << target;
+                ASSERT_EQ(describeGame(), before) << tool << " on " << target << " in stage " << testedStage;
             }
         }
-    }
-    playToTheEnd();
+    };
+    tryEveryWrongUse();
+    playToTheEnd(tryEveryWrongUse);
 }
 
 TEST_F(SampleStoryTest, ItemsMayComeBeforeTheirTime) {
@@ -145,16 +156,16 @@ TEST_F(SampleStoryTest, AClickBesideAnObjectsOutlineMissesIt) {
 }
 
 TEST_F(SampleStoryTest, EveryHintPointsAtWhatComesNext) {
-    while (stage() != "dials") {
+    for (int moves = 0; isPlaying(); ++moves) {
+        ASSERT_LT(moves, kMostMoves) << describeGame();
         if (game().getHintsEnabled()) {
-            const Loom::ObjectName next =
-                game().getCurrentHiddenObjectList()->getEntries().at(0)->gameObjectNameList.front();
+            const std::string next = firstTask().at(1);
             game().setHintCount(1);
             clickOn("hint_frame");
             const Ogre::Vector2 hint = shapes().getByName("hint_image")->getTransform().getTranslation();
             const Wicker::GUI::Frame& target = *shapes().find<Wicker::GUI::Frame>(next);
             const auto corners = target.transformRectangle(target.getRectangle());
-            ASSERT_TRUE(Loom::Math::contains(corners, hint)) << next.toString() << " is not at " << hint;
+            ASSERT_TRUE(Loom::Math::contains(corners, hint)) << next << " is not at " << hint;
         }
         makeMove();
         settle();

@@ -5,6 +5,8 @@
 #include "Loom/Cursor.h"
 #include "Loom/GUIWindowManager.h"
 #include "Loom/GameStateManager.h"
+#include "Loom/GenericDataComponent.h"
+#include "Loom/InteractionComponent.h"
 #include "Loom/LevelManager.h"
 #include "Loom/QuestManager.h"
 #include "Loom/SoundManagerOAL.h"
@@ -21,7 +23,6 @@ namespace {
 /// Long frames get through the waiting sooner.
 constexpr float kLongFrame = 0.1f;
 constexpr int kMostFrames = 1500;
-constexpr int kMostMoves = 100;
 
 Shape& shape(const std::string& name) {
     return *Wicker::GUI::ShapeManager::getInstance().getByName(name, Loom::IfMissing::Throw);
@@ -45,6 +46,21 @@ std::set<std::string> getShownObjects() {
 /// Clockwise.
 long getQuarterTurns(const Shape& frame) {
     return (std::lround(-frame.getRotation().valueDegrees() / 90) + 4) % 4;
+}
+
+Loom::GameObject* findInLevel(const std::string& name) {
+    return Loom::LevelManager::getInstance().getMainLevel()->getByName(name);
+}
+
+/// What a move that does nothing leaves as it was.
+std::string describeProgress() {
+    std::ostringstream text;
+    text << Loom::QuestManager::getInstance().getByName("Story")->getCustomVariable("stage");
+    for (const auto& entry : getList())
+        text << ' ' << entry->typeName.toString() << ' ' << entry->gameObjectNameList.size();
+    for (const Loom::GameObject* item : Mfd::Inventory::getInstance().getItems())
+        text << ' ' << item->getNameAsString();
+    return text.str();
 }
 
 } // namespace
@@ -84,6 +100,36 @@ SampleTest::Names SampleTest::objectsInReach() {
     std::ranges::copy_if(getShownObjects(), std::back_inserter(names),
                          [this](const std::string& name) { return tryToReach(name); });
     return names;
+}
+
+SampleTest::Names SampleTest::firstTask() {
+    if (getList().empty())
+        return {};
+    const Mfd::HiddenObjectList::Entry& entry = *getList().front();
+    Names task = {entry.typeName.toString()};
+    for (const Loom::ObjectName& object : entry.gameObjectNameList)
+        task.push_back(object.toString());
+    return task;
+}
+
+bool SampleTest::takesUses(const std::string& object) {
+    const Loom::GameObject* found = findInLevel(object);
+    const auto* interaction = found ? found->getComponent<Loom::InteractionComponent>() : nullptr;
+    return interaction && interaction->getUseScriptName().isValid();
+}
+
+bool SampleTest::isDraggable(const std::string& object) {
+    Loom::GameObject* found = findInLevel(object);
+    return found && found->hasObjectProperty("Draggable") && found->get("Draggable") == "true";
+}
+
+SampleTest::Names SampleTest::stagesBegun() {
+    Names stages;
+    for (const std::string& line : LogWatch::lines()) {
+        if (const auto start = line.find("Stage '"); start != std::string::npos && line.ends_with("' begins"))
+            stages.push_back(line.substr(start + 7, line.size() - start - 7 - 8));
+    }
+    return stages;
 }
 
 std::string SampleTest::describeGame() {
@@ -243,39 +289,73 @@ void SampleTest::settle() {
         waitForMenu();
 }
 
-void SampleTest::turnAWrongDial() {
-    // Unturned, a dial joins left and bottom.
-    constexpr long kSolution[] = {0, 2, 1, 3, 0, 2};
-    for (int dial = 0; dial < std::ssize(kSolution); ++dial) {
-        if (const std::string name = "dial_" + std::to_string(dial + 1);
-            getQuarterTurns(shape(name)) != kSolution[dial])
-            return clickOn(name);
+// The minigame's dials keep their right turns in a variable, which the level gives them.
+bool SampleTest::turnAWrongDial() {
+    for (const std::string& name : getShownObjects()) {
+        const Loom::GameObject* object = findInLevel(name);
+        const auto* data = object->getComponent<Loom::GenericDataComponent>();
+        if (data && data->hasVariable("RightTurns") &&
+            getQuarterTurns(shape(name)) != std::stol(data->getVariable("RightTurns")) && tryToReach(name)) {
+            clickOn(name);
+            return true;
+        }
     }
-    throw std::runtime_error("The dials are right, but the game goes on");
+    return false;
+}
+
+bool SampleTest::tries(const std::function<void()>& move) {
+    const std::string before = describeProgress();
+    move();
+    frame();
+    if (describeProgress() != before)
+        return true;
+    settle();
+    clickOn("menu_frame"); // lets go of what a use left in hand
+    return false;
 }
 
 void SampleTest::makeMove() {
-    const Mfd::HiddenObjectList::Entry task = *getList().at(0);
-    if (task.typeName == "ID_UNLOCK_DOOR")
-        use("key", "door");
-    else if (task.typeName == "ID_LIGHT_LANTERN")
-        use("matches", slotOf("lantern"));
-    else if (task.typeName == "ID_LIGHT_PATH")
-        use("lit_lantern", "path");
-    else if (task.typeName == "ID_FIT_WHEEL")
-        drag("spare_wheel", "hub");
-    else if (task.typeName == "ID_FIT_FUSE")
-        use("fuse", "bonnet");
-    else if (task.typeName == "ID_TURN_DIALS")
-        turnAWrongDial();
-    else
-        clickOn(task.gameObjectNameList.front().toString());
+    const Names task = firstTask();
+    if (task.empty())
+        throw std::runtime_error("Nothing is asked in\n" + describeGame());
+    const Names held = items();
+    if (task.size() > 1) {
+        const std::string& object = task[1];
+        if (tryToReach(object) && tries([&] { clickOn(object); }))
+            return;
+        for (const std::string& item : held) {
+            if (tries([&] { use(item, object); }))
+                return;
+        }
+        if (isDraggable(object)) {
+            for (const std::string& target : objectsInReach()) {
+                if (target != object && takesUses(target) && tries([&] { drag(object, target); }))
+                    return;
+            }
+        }
+    } else {
+        if (turnAWrongDial())
+            return;
+        for (const std::string& item : held) {
+            for (const std::string& other : held) {
+                if (other != item && tries([&] { use(item, slotOf(other)); }))
+                    return;
+            }
+        }
+        for (const std::string& target : objectsInReach()) {
+            for (const std::string& item : held) {
+                if (tries([&] { use(item, target); }))
+                    return;
+            }
+        }
+    }
+    throw std::runtime_error("The player is stuck at " + task[0] + " in\n" + describeGame());
 }
 
 void SampleTest::playUntilStage(const std::string& name) {
     for (int moves = 0; stage() != name; ++moves) {
-        if (moves == kMostMoves)
-            throw std::runtime_error("The player is stuck in\n" + describeGame());
+        if (moves == kMostMoves || !isPlaying())
+            throw std::runtime_error("Stage '" + name + "' was not reached in\n" + describeGame());
         makeMove();
         settle();
     }

@@ -9,9 +9,15 @@
 
 /// Plays the sample without a display, by mouse and keys alone. It looks at the game to choose each move, so
 /// it can go on from wherever a test has left it. Whatever cannot be done throws.
+///
+/// It knows no scene: the list, the inventory and the level's objects say what to try, so a scene that is
+/// added to the game is played like the others.
 class SampleTest : public EngineTest {
 protected:
     using Names = std::vector<std::string>;
+
+    /// More than any story of the game needs; a player who goes round in circles is stopped there.
+    static constexpr int kMostMoves = 300;
 
     SampleTest();
     /// Also fails the test for a missing string.
@@ -27,6 +33,13 @@ protected:
     static Names items();
     /// The objects that the mouse can reach.
     Names objectsInReach();
+    /// The kind of the first line of the list, and its objects. Empty when the list is.
+    static Names firstTask();
+    /// An object of the level that something can be used on.
+    static bool takesUses(const std::string& object);
+    static bool isDraggable(const std::string& object);
+    /// The stages in the order in which they began.
+    static Names stagesBegun();
     /// The stage, the list, the inventory, the sounds and every object that is shown, with its place.
     static std::string describeGame();
 
@@ -58,7 +71,9 @@ protected:
     /// Sits through messages, conversations, cutscenes and pauses, until there is something to do or the game
     /// is over.
     void settle();
-    /// The right thing for the top line of the list.
+    /// Does what the top line of the list asks, by the first of these that ticks something off: a click on
+    /// its object, each item on it, the object dragged onto each thing that takes uses; for a line in words,
+    /// the items on each other and on the things in reach. The moves that fail are settled; the last is not.
     void makeMove();
     void playUntilStage(const std::string& name);
     /// Moves and settles until the start menu is back. `afterMove` is called before the settling.
@@ -67,7 +82,10 @@ protected:
 private:
     void waitForMenu();
     void chooseInMenu(const std::string& button, const std::string& nextSheet);
-    void turnAWrongDial();
+    /// A dial of the minigame that is turned wrong; false when there is none.
+    bool turnAWrongDial();
+    /// True when the move ticked something off, took or spent an item, or began a stage.
+    bool tries(const std::function<void()>& move);
 
     bool mHasRun = false;
 };
