@@ -171,11 +171,13 @@ std::string GameProcess::readOutput() const {
 }
 
 void GameProcess::waitUntil(const std::string& what, const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    auto deadline = std::chrono::steady_clock::now() + kPatience;
     for (;;) {
         const bool hadEnded = hasEnded();
         if (condition())
             return;
+        if (whileWaiting())
+            deadline = std::chrono::steady_clock::now() + kPatience;
 
         std::string trouble = getComplaints();
         if (hadEnded)

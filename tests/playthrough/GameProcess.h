@@ -43,10 +43,15 @@ public:
     /// What it has written to its standard output and error.
     std::string readOutput() const;
 
+protected:
+    /// Called again and again while a wait goes on and has not found what it waits for. True when it has
+    /// done something, which may have taken its time.
+    virtual bool whileWaiting() { return false; }
+    std::string readLog() const;
+
 private:
     void waitUntil(const std::string& what, const std::function<bool()>& condition);
     bool hasEnded();
-    std::string readLog() const;
     /// Error lines, missing strings and the program's own output, where the sanitizers report too.
     std::string getComplaints() const;
     void keep(const Picture& screen, const std::string& name);

@@ -1,7 +1,9 @@
 #include "Player.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -194,6 +196,94 @@ void Player::useItem(int slot, Point target) {
     click(target);
 }
 
+void Player::drag(Point from, Point to) {
+    moveMouse(from);
+    pressButton();
+    moveMouse({from.x - 2, from.y}); // a drag takes what is under the cursor after its first step
+    moveMouse({(from.x + to.x) / 2, (from.y + to.y) / 2});
+    moveMouse(to);
+    releaseButton();
+}
+
+// What the stage files hold
+
+bool Player::whileWaiting() {
+    if (mIsPlayingSteps)
+        return false;
+    const std::string log = readLog();
+    bool hasPlayed = false;
+    for (std::size_t start; (start = log.find("Stage '", mStagesSearched)) != std::string::npos;) {
+        const std::size_t end = log.find("' begins", start);
+        if (end == std::string::npos)
+            break;
+        mStagesSearched = end;
+        const fs::path file = fs::path(STAGE_STEPS_DIR) / (log.substr(start + 7, end - start - 7) + ".steps");
+        if (fs::exists(file)) {
+            mIsPlayingSteps = true;
+            try {
+                playSteps(file);
+            } catch (...) {
+                mIsPlayingSteps = false;
+                throw;
+            }
+            mIsPlayingSteps = false;
+            hasPlayed = true;
+        }
+    }
+    return hasPlayed;
+}
+
+void Player::playSteps(const fs::path& file) {
+    std::ifstream lines(file);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        std::istringstream words(line.substr(0, line.find('#')));
+        std::string step;
+        if (!(words >> step))
+            continue;
+        const std::string where = file.filename().string() + ':' + std::to_string(number) + ": ";
+        std::string rest;
+        const auto readRest = [&] {
+            std::getline(words >> std::ws, rest);
+            if (rest.empty())
+                throw std::runtime_error(where + "'" + step + "' needs what to wait for");
+            return rest;
+        };
+        const auto readPoint = [&] {
+            Point point{-1, -1};
+            if (!(words >> point.x >> point.y))
+                throw std::runtime_error(where + "'" + step + "' needs a pixel, as x y");
+            return point;
+        };
+        if (step == "scene") {
+            std::string picture;
+            int listLines = -1;
+            if (!(words >> picture >> listLines))
+                throw std::runtime_error(where + "'scene' needs a picture and a number of lines");
+            waitForScene(file.stem().string(), picture, listLines);
+        } else if (step == "click") {
+            click(readPoint());
+        } else if (step == "use") {
+            int slot = 0;
+            if (!(words >> slot) || slot < 1)
+                throw std::runtime_error(where + "'use' needs a slot, from 1");
+            useItem(slot, readPoint());
+        } else if (step == "drag") {
+            const Point from = readPoint();
+            drag(from, readPoint());
+        } else if (step == "message") {
+            closeMessage(readRest());
+        } else if (step == "line") {
+            skipLine(readRest());
+        } else if (step == "wait") {
+            waitForLog(readRest());
+        } else {
+            throw std::runtime_error(where + "no step is called '" + step + "'");
+        }
+    }
+}
+
 // The story
 
 void Player::hearIntroduction() {
@@ -310,7 +400,7 @@ void Player::repairCar() {
 
     moveMouse(kWheel);
     pressButton();
-    moveMouse({kWheel.x - 2, kWheel.y}); // a drag takes what is under the cursor after its first step
+    moveMouse({kWheel.x - 2, kWheel.y}); // as in drag()
     moveMouse(kOnTheWay);
     waitForScreen("wheel-dragged",
                   [&](const Picture& screen) { return shows(screen, "spare_wheel.png", kOnTheWay); });

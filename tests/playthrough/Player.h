@@ -4,6 +4,20 @@
 
 /// Someone who knows the menus and the way through the sample, at a screen of 1280 x 960. Each step ends when
 /// both the log and the screen show that it has worked.
+///
+/// A stage of the story that has a file `<stage>.steps` in tests/playthrough/stages/ is played from it
+/// whenever the game begins that stage, in the middle of whatever the player is waiting for. Each line is a
+/// step:
+///
+///     scene pond_scene.png 2      waits for the scene with so many lines on its list, and nothing over it
+///     click 768 624               a click at that pixel of the screen
+///     use 1 600 640               the item of the first inventory slot on that pixel
+///     drag 1166 690 844 664       the object at the first pixel dropped on the second
+///     message ID_MSG_POND         waits for that message box, and closes it
+///     line ID_POND_1              waits for that spoken line, and hurries it
+///     wait Loaded level 'car'     waits for a line of the log
+///
+/// `#` begins a comment.
 class Player : public GameProcess {
 public:
     using GameProcess::GameProcess;
@@ -40,6 +54,9 @@ public:
     /// The movie, the farewell and the credits.
     void watchEnding();
 
+protected:
+    bool whileWaiting() override;
+
 private:
     /// Its picture is <name>.png.
     struct Thing {
@@ -56,4 +73,10 @@ private:
     void closeMessage(const std::string& id);
     void skipLine(const std::string& id);
     void useItem(int slot, Point target);
+    void drag(Point from, Point to);
+    void playSteps(const std::filesystem::path& file);
+
+    /// Where the log has been searched for stages that begin.
+    std::size_t mStagesSearched = 0;
+    bool mIsPlayingSteps = false;
 };
