@@ -32,6 +32,31 @@ TEST_F(LevelSoundsTest, LevelsAndRoomsHaveSoundsOfTheirOwn) {
     EXPECT_EQ(playing(), "atmosfear_10_fiction_loop/atmo_forest");
 }
 
+TEST_F(LevelSoundsTest, ALoadPlaysWhatPlayedAtTheSaveInALevelThatNamesNoAmbience) {
+    replaceGameFile("media/levels.xml",
+                    R"(<L><Level name="forest"/><Level name="car"/><Level name="attic"/></L>)");
+    gameFolder.write("media-src/levels/attic/descriptions/attic.objects.level.xml", "<Level/>");
+    startInPlay();
+    changeLevel("car");
+    changeLevel("attic");
+    ASSERT_TRUE(game().saveGame("from_car"));
+    sounds().stopAmbient();
+    frame();
+    ASSERT_TRUE(game().saveGame("silent"));
+
+    const struct {
+        const char* save;
+        const char* ambience;
+    } cases[] = {{"from_car", "atmo_car"}, {"silent", ""}};
+    for (const auto& c : cases) {
+        stop();
+        startInPlay();
+        ASSERT_TRUE(game().loadGame(c.save));
+        step(0.1f);
+        EXPECT_EQ(sounds().getCurrentAmbient().toString(), c.ambience) << c.save;
+    }
+}
+
 TEST_F(LevelSoundsTest, AScriptsChoiceStaysWithItsLevel) {
     startInPlay();
     game().setMusicForLevel("car", "waltz");

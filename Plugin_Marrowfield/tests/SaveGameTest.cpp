@@ -112,7 +112,7 @@ TEST_F(SaveGameTest, TheHeaderIsFortyBytesInAFixedOrder) {
     EXPECT_THAT(
         std::vector(header, header + size),
         testing::ElementsAreArray({1,    0, 0, 0, 2, 0, 0, 0, 3,   0,   0,   0,   4, 0, 0, 0, 5, 0, 0, 0,
-                                   0xDB, 7, 0, 0, 7, 0, 0, 0, 0xD, 0xC, 0xB, 0xA, 4, 0, 0, 0, 0, 0, 0, 0}));
+                                   0xDB, 7, 0, 0, 7, 0, 0, 0, 0xD, 0xC, 0xB, 0xA, 5, 0, 0, 0, 0, 0, 0, 0}));
 
     MfdSaveGameDesc read;
     EXPECT_FALSE(read.readHeader(header, 36));
@@ -133,6 +133,7 @@ TEST_F(SaveGameTest, TheBodyGrowsWithTheVersionAndKeepsItsOrder) {
     desc.currentMinigameSkipTime = 3;
     desc.minigameSkipCutsceneName = "cs_skip";
     desc.hintCount = 2;
+    desc.playingAmbient = "rain";
 
     Loom::Serializer expected;
     desc.SaveGameDesc::serialize(expected);
@@ -154,6 +155,8 @@ TEST_F(SaveGameTest, TheBodyGrowsWithTheVersionAndKeepsItsOrder) {
     expectBodyOfVersion(3);
     expect(2, true);
     expectBodyOfVersion(4);
+    expect(Name("rain"));
+    expectBodyOfVersion(5);
 }
 
 TEST_F(SaveGameTest, OlderVersionsLoadWithWhatTheyHold) {

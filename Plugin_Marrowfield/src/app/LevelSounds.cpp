@@ -148,11 +148,22 @@ void LevelSounds::setAmbient(const Loom::ObjectName& level, const LevelSound& am
     updateAmbient(Fallback::Silence);
 }
 
-void LevelSounds::restore(const LevelSoundMap& music, const LevelSoundMap& ambient) {
+void LevelSounds::restore(const LevelSoundMap& music, const LevelSoundMap& ambient,
+                          const std::optional<Loom::ObjectName>& playingAmbient) {
     mMusic = music;
     mAmbient = ambient;
     updateAmbient();
     updateMusic();
+
+    const Loom::Level* level = getLoadedMainLevel();
+    if (!playingAmbient || !level || isMenuActive() || mAmbient[level->getName()].name.isValid() ||
+        getBuiltInAmbience(level->getName()).isValid())
+        return;
+    auto& sounds = SoundManagerOAL::getInstance();
+    if (playingAmbient->isValid())
+        sounds.playAmbient(*playingAmbient);
+    else
+        sounds.stopAmbient();
 }
 
 void LevelSounds::clear() {

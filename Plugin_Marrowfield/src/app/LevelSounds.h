@@ -3,6 +3,7 @@
 #include "Loom/Object.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace Mfd {
@@ -45,8 +46,11 @@ public:
 
     const LevelSoundMap& getMusicMap() const { return mMusic; }
     const LevelSoundMap& getAmbientMap() const { return mAmbient; }
-    /// Replaces all choices, and plays what follows from them.
-    void restore(const LevelSoundMap& music, const LevelSoundMap& ambient);
+    /// Replaces all choices, and plays what follows from them. Where the main level leaves its ambience to
+    /// whatever plays, `playingAmbient` plays, the ambience of the moment of the save (empty: silence);
+    /// without it, what plays goes on.
+    void restore(const LevelSoundMap& music, const LevelSoundMap& ambient,
+                 const std::optional<Loom::ObjectName>& playingAmbient);
     /// What is playing goes on.
     void clear();
 

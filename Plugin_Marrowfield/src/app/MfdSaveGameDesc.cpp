@@ -9,6 +9,7 @@
 #include "Loom/ObjectInventoryComponent.h"
 #include "Loom/QuestManager.h"
 #include "Loom/Serializer.h"
+#include "Loom/SoundManagerOAL.h"
 #include "Loom/StringUtil.h"
 
 #include <tinyxml.h>
@@ -60,6 +61,7 @@ void MfdSaveGameDesc::setToDefault() {
     secondCursorOffset = Ogre::Vector2::ZERO;
     hintCount = 0;
     hintsEnabled = true;
+    playingAmbient = Loom::ObjectName::EMPTY;
 }
 
 // The running game
@@ -79,6 +81,7 @@ void MfdSaveGameDesc::initFromGameState() {
 
     levelMusic = game.getLevelSounds().getMusicMap();
     levelAmbient = game.getLevelSounds().getAmbientMap();
+    playingAmbient = Loom::SoundManagerOAL::getInstance().getCurrentAmbient();
     hiddenObjectLists = game.getHiddenObjectLists();
     Inventory::getInstance().saveItems(inventoryItems);
 
@@ -98,7 +101,9 @@ void MfdSaveGameDesc::apply() {
 
     auto& game = MfdApplicationModule::getInstance();
     game.setPlayTime(info.playTimeInSeconds);
-    game.getLevelSounds().restore(levelMusic, levelAmbient);
+    const bool knowsPlayingAmbience = info.version >= SaveGameInfo::kVersionWithPlayingAmbience;
+    game.getLevelSounds().restore(levelMusic, levelAmbient,
+                                  knowsPlayingAmbience ? std::optional(playingAmbient) : std::nullopt);
     game.setHiddenObjectLists(hiddenObjectLists);
     Inventory::getInstance().restoreItems(inventoryItems);
 
@@ -166,6 +171,8 @@ void MfdSaveGameDesc::serialize(Loom::Serializer& serializer, unsigned version) 
     }
     if (info.version >= SaveGameInfo::kVersionWithHints)
         serializer.transfer(hintCount, hintsEnabled);
+    if (info.version >= SaveGameInfo::kVersionWithPlayingAmbience)
+        serializer.transfer(playingAmbient);
 }
 
 // The XML form

@@ -24,6 +24,8 @@ public:
     HiddenObjectListMap hiddenObjectLists;
     LevelSoundMap levelMusic;
     LevelSoundMap levelAmbient;
+    /// What played at the save, for a level that leaves its ambience to whatever plays.
+    Loom::ObjectName playingAmbient;
     Inventory::ItemDescList inventoryItems;
 
     bool secondCursorVisible = false;

@@ -18,7 +18,8 @@ struct SaveGameInfo {
     static constexpr std::uint32_t kVersionWithSecondCursor = 2;
     static constexpr std::uint32_t kVersionWithMinigameSkip = 3;
     static constexpr std::uint32_t kVersionWithHints = 4;
-    static constexpr std::uint32_t kCurrentVersion = kVersionWithHints;
+    static constexpr std::uint32_t kVersionWithPlayingAmbience = 5;
+    static constexpr std::uint32_t kCurrentVersion = kVersionWithPlayingAmbience;
 
     // The local time of saving; January is month 1.
     std::int32_t seconds = 0;
