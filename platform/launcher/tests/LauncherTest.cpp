@@ -14,6 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+using testing::Not;
 
 /// Sends every top-level window what a window manager sends for the close button.
 void askWindowsToClose() {
@@ -107,6 +108,30 @@ TEST_F(LauncherTest, ClosingTheWindowEndsTheRunAndStopsThePlugins) {
     EXPECT_EQ(status.get(), 0) << folder.read("err");
     EXPECT_THAT(folder.read("user/logs/game.log"),
                 AllOf(HasSubstr("Test: postRun"), HasSubstr("Test: uninstall")));
+}
+
+TEST_F(LauncherTest, AUserFolderServesOneGameAtATimeAndKeepsThePreviousLog) {
+    auto first = std::async(std::launch::async, [this] {
+        return run(R"(timeout -s KILL 300 sh -c 'echo $$ >pid; exec "$0" --game-dir game --user-dir user \
+                      --set test_plan=stay >first.out 2>first.err' "$PROGRAM")");
+    });
+    while (folder.read("user/logs/game.log").find("Test: preRun") == std::string::npos)
+        ASSERT_EQ(first.wait_for(100ms), std::future_status::timeout) << folder.read("first.err");
+
+    EXPECT_EQ(run(R"("$PROGRAM" --game-dir game --user-dir user)"), 1);
+    const std::string errors = folder.read("err");
+    EXPECT_THAT(errors, HasSubstr("user is in use by another game"));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+    EXPECT_THAT(folder.read("user/logs/game.log"), Not(HasSubstr("Test: uninstall")))
+        << "the second game leaves the first one's log alone";
+
+    // A game that dies leaves the folder free, and its log is kept.
+    run("kill -KILL $(cat pid)");
+    first.get();
+    EXPECT_EQ(run(R"("$PROGRAM" --game-dir game --user-dir user)"), 0) << folder.read("err");
+    EXPECT_THAT(folder.read("user/logs/game.log.1"),
+                AllOf(HasSubstr("Test: preRun"), Not(HasSubstr("Test: uninstall"))));
+    EXPECT_THAT(folder.read("user/logs/game.log"), HasSubstr("Test: uninstall"));
 }
 
 } // namespace

@@ -15,6 +15,8 @@ std::array<Log*, 2> getDefaultLogs() {
 
 LogFiles::LogFiles(const std::filesystem::path& folder)
     : mFolder(folder), mWriter(makePtr<PlainTextLogListener>()) {
+    std::error_code ignored; // without a previous log there is nothing to keep
+    std::filesystem::rename(folder / "game.log", folder / "game.log.1", ignored);
     for (Log* log : getDefaultLogs()) {
         log->setFilePath(folder / "game");
         log->addListener(mWriter);

@@ -6,8 +6,8 @@
 
 namespace Loom {
 
-/// While it exists, both default logs are written to "game.log" in the folder. The logs that a game has
-/// created go with it.
+/// While it exists, both default logs are written to "game.log" in the folder; the previous run's becomes
+/// "game.log.1". The logs that a game has created go with it.
 class LogFiles {
 public:
     explicit LogFiles(const std::filesystem::path& folder);

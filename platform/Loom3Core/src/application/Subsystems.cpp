@@ -18,9 +18,9 @@ std::unique_ptr<Display> createDisplay(const ApplicationOptions& options, const 
 } // namespace
 
 Subsystems::Subsystems(const ApplicationOptions& options)
-    : logs(options.userDirectory / "logs"), display(createDisplay(options, logs)),
-      settings(options.userDirectory, options.settings), cursor(*display),
-      tasks({[this] { pollInput(); }, [this](float seconds) { updateGame(seconds); }}) {
+    : userFolderLock(options.userDirectory), logs(options.userDirectory / "logs"),
+      display(createDisplay(options, logs)), settings(options.userDirectory, options.settings),
+      cursor(*display), tasks({[this] { pollInput(); }, [this](float seconds) { updateGame(seconds); }}) {
     timer.setFixedStep(options.fixedTimeStep);
 }
 

@@ -20,6 +20,7 @@
 #include "Loom/Timer.h"
 #include "application/LogFiles.h"
 #include "application/PluginHost.h"
+#include "application/UserFolderLock.h"
 #include "display/Display.h"
 #include "gui/OnScreenText.h"
 #include "tasks/ExceptionGuard.h"
@@ -32,6 +33,7 @@ struct Subsystems {
     explicit Subsystems(const ApplicationOptions& options);
     ~Subsystems();
 
+    UserFolderLock userFolderLock;
     LogFiles logs;
     ExceptionGuard exceptionGuard;
     std::unique_ptr<Display> display;
