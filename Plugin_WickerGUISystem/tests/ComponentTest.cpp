@@ -144,6 +144,28 @@ TEST_F(ComponentTest, ImagesComeOnlyFromASetOfTheComponentsOwn) {
     EXPECT_EQ(sign.getImageSetName(), "");
 }
 
+TEST_F(ComponentTest, AMissingImageIsNamedOnceWithTheObjectThatAskedForIt) {
+    const struct {
+        const char* object;
+        const char* properties;
+    } cases[] = {
+        {"shelf", " ImageSetName='red.png' frameDesc.BackgroundImageName='rd.png' "},
+        {"crate", " ImageSetName='rd.png' frameDesc.BackgroundImageName='rd.png' "},
+    };
+    std::string objects;
+    for (const auto& c : cases)
+        objects += object(c.object, component("GUIFrame", square(0, 0) + c.properties));
+    play(objects);
+    play(objects);
+
+    for (const auto& c : cases) {
+        EXPECT_EQ(LogWatch::count("'" + std::string(c.object) + "' asks for '"), 1) << c.object;
+        EXPECT_EQ(shape(c.object).getBackgroundImageName(), "") << c.object;
+    }
+    EXPECT_EQ(LogWatch::count("'shelf' asks for 'rd.png': the image set 'red.png' has no image"), 1);
+    EXPECT_EQ(LogWatch::count("'crate' asks for 'rd.png': there is no image set or texture"), 1);
+}
+
 TEST_F(ComponentTest, EachKindOffersItsPropertiesInOrder) {
     const struct {
         Loom::ComponentType type;

@@ -25,7 +25,7 @@ protected:
     template <class Desc>
     void initFromOwnDesc(const Loom::ObjectDesc& desc) {
         const auto* own = asOwnDesc<const Desc>(desc);
-        if (!own || !initFrameFromDescription(own->frameDesc))
+        if (!own || !initFrameFromFrameDesc(own->frameDesc))
             return;
         setImageSetName(own->imageSetName);
         setImageName(own->frameDesc.backgroundImageName);
@@ -43,6 +43,9 @@ protected:
     }
 
 private:
+    /// Without a word of the image, which the set below chooses from.
+    bool initFrameFromFrameDesc(const FrameDesc& desc);
+
     std::string mImageSetName;
 };
 

@@ -4,10 +4,14 @@
 #include "Wicker/ImageSet.h"
 
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Wicker::GUI {
+
+class Shape;
 
 /// Owns every image set, and knows the one that shapes without a set of their own draw from.
 class ImageSetManager : public Loom::Singleton<ImageSetManager> {
@@ -34,11 +38,18 @@ public:
     /// Each texture comes back when it is next drawn.
     void unloadAll();
 
+    /// Logs that the shape asked for an image or a set by a name that is not there, and why: once for each
+    /// shape and name.
+    void reportMissing(const Shape& asker, const Loom::ObjectName& name, const std::string& reason);
+    /// False while a caller sets an image that it is about to set again from another set.
+    bool reportsMissing = true;
+
 private:
     ImageSetArray::iterator find(const Loom::ObjectName& name);
 
     ImageSet* mDefaultImageSet = nullptr;
     ImageSetArray mImageSets;
+    std::set<std::pair<Loom::ObjectName, Loom::ObjectName>> mReportedMissing; // shape, name
 };
 
 } // namespace Wicker::GUI

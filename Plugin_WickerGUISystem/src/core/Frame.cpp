@@ -4,6 +4,7 @@
 
 #include "Wicker/FrameDesc.h"
 #include "Wicker/ImageSet.h"
+#include "Wicker/ImageSetManager.h"
 #include "Wicker/ShapeManager.h"
 #include "Wicker/System.h"
 
@@ -204,8 +205,15 @@ void Frame::clearBackgroundImage() {
 }
 
 void Frame::setBackgroundImageName(const Loom::ObjectName& imageName) {
-    if (ImageSet* imageSet = getImageSet())
-        setBackgroundImage(imageSet->getImage(imageName));
+    ImageSet* imageSet = getImageSet();
+    Image* image = imageSet ? imageSet->getImage(imageName) : nullptr;
+    if (imageName.isValid() && !image)
+        ImageSetManager::getInstance().reportMissing(
+            *this, imageName,
+            imageSet ? "the image set '" + imageSet->getName().toString() + "' has no image of that name"
+                     : "there is no image set to take it from");
+    if (imageSet)
+        setBackgroundImage(image);
 }
 
 void Frame::setBackgroundImageName(const Loom::ObjectName& imageName, const Loom::ObjectName& imageSetName) {

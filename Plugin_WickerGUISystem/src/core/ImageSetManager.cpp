@@ -1,6 +1,8 @@
 #include "Wicker/ImageSetManager.h"
 
+#include "Loom/Logging.h"
 #include "Loom/StringUtil.h"
+#include "Wicker/Shape.h"
 #include "Wicker/System.h"
 
 #include <OgreException.h>
@@ -55,6 +57,13 @@ void ImageSetManager::destroyImageSet(const Loom::ObjectName& name) {
 void ImageSetManager::unloadAll() {
     for (const auto& imageSet : mImageSets)
         imageSet->unload();
+}
+
+void ImageSetManager::reportMissing(const Shape& asker, const Loom::ObjectName& name,
+                                    const std::string& reason) {
+    if (reportsMissing && mReportedMissing.emplace(asker.getName(), name).second)
+        Loom::logNotice("Wicker::GUI::ImageSetManager",
+                        "'" + asker.getNameAsString() + "' asks for '" + name.toString() + "': " + reason);
 }
 
 ImageSetManager::ImageSetArray::iterator ImageSetManager::find(const Loom::ObjectName& name) {

@@ -71,6 +71,9 @@ void Shape::setBackgroundColor(const Ogre::ColourValue& colour) {
 void Shape::setImageSetName(const Loom::ObjectName& name) {
     const bool namesASet = name.isValid() && name != Loom::ObjectName::DEFAULT;
     mImageSet = namesASet ? ImageSetManager::getInstance().getByName(name) : nullptr;
+    if (namesASet && !mImageSet)
+        ImageSetManager::getInstance().reportMissing(*this, name,
+                                                     "there is no image set or texture of that name");
     markGUIDirty();
 }
 

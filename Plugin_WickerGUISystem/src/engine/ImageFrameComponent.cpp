@@ -1,6 +1,7 @@
 #include "Wicker/ImageFrameComponent.h"
 
 #include "Loom/PropertyTable.h"
+#include "Loom/ScopedValue.h"
 #include "Wicker/ImageSetManager.h"
 
 namespace Wicker::GUI {
@@ -19,6 +20,12 @@ void ImageFrameComponent::setImageSetName(const std::string& name) {
         setImage(set->getFirstImage());
     if (AutoResizeToNativeImageSize)
         resizeToNativeTextureSize();
+}
+
+bool ImageFrameComponent::initFrameFromFrameDesc(const FrameDesc& desc) {
+    auto& imageSets = ImageSetManager::getInstance();
+    const Loom::ScopedValue quiet(imageSets.reportsMissing, false);
+    return initFrameFromDescription(desc);
 }
 
 void ImageFrameComponent::clearImageSet() {
