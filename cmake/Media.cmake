@@ -12,7 +12,8 @@
 #   X.fnt.font    X.fnt   a bitmap font with its page X.dds; see tools/media/FontRecipe.h
 #   X.svg                 nothing: it holds pieces or stills for the others
 #
-# Every other file but CMakeLists.txt is copied. An SVG borrows from any other by relative path and id,
+# Every other file but CMakeLists.txt is copied; an XML file only when it is well-formed, or the build
+# names the line of the source where it is not. An SVG borrows from any other by relative path and id,
 # href="../pieces.svg#oak" or url(../pieces.svg#mist), and is redone when that file changes.
 
 set(GAME_DIR "${PROJECT_BINARY_DIR}/game")
@@ -67,6 +68,11 @@ function(_add_media_rule from to result)
         cmake_path(RELATIVE_PATH to BASE_DIRECTORY "${GAME_DIR}" OUTPUT_VARIABLE name)
         set(output "${to}")
         set(rule COMMAND cp "${from}" "${to}")
+        if(from MATCHES "\\.xml$")
+            cmake_path(RELATIVE_PATH from BASE_DIRECTORY "${PROJECT_SOURCE_DIR}" OUTPUT_VARIABLE source)
+            list(PREPEND rule COMMAND packer check "${from}" "${source}")
+            list(APPEND rule DEPENDS packer)
+        endif()
     endif()
 
     cmake_path(GET to PARENT_PATH output_dir)

@@ -1,6 +1,9 @@
 // Usage: packer WORK_FOLDER KIND OUTPUT [SOURCE.xml]...
 // Stores descriptions in the binary form that the release layout reads; cmake/ReleaseLayout.cmake says which.
 // The engine's logs go to the work folder.
+//
+// Usage: packer check SOURCE.xml NAME
+// Says where SOURCE, called NAME in the message, is not well-formed XML, and fails. It needs no engine.
 
 #include "app/LevelsDesc.h"
 
@@ -10,8 +13,12 @@
 #include "Loom/LevelDesc.h"
 #include "Loom/LogManager.h"
 #include "Loom/QuestManagerDesc.h"
+#include "Loom/XmlHelper.h"
 
+#include <fstream>
 #include <iostream>
+#include <sstream>
+#include <tinyxml.h>
 
 namespace Packer {
 namespace {
@@ -83,7 +90,20 @@ Loom::ApplicationOptions getEngineOptions(const fs::path& workFolder) {
     return options;
 }
 
+bool check(const std::string& source, const std::string& name) {
+    std::ifstream file(source, std::ios::binary);
+    if (!file)
+        throw std::runtime_error(name + ": cannot be read");
+    std::ostringstream text;
+    text << file.rdbuf();
+    TiXmlDocument document;
+    Loom::XmlHelper::parseDocument(text.str(), name, document);
+    return true;
+}
+
 bool run(const std::vector<std::string>& arguments) {
+    if (arguments.size() == 3 && arguments[0] == "check")
+        return check(arguments[1], arguments[2]);
     if (arguments.size() < 3 || !kKinds.contains(arguments[1]))
         throw std::runtime_error("usage: packer WORK_FOLDER "
                                  "levels|level|object|quests|conversations|cutscenes OUTPUT [SOURCE.xml]...");

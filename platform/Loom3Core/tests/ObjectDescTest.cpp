@@ -47,6 +47,9 @@ TEST(ObjectDescTest, DamagedXmlIsReportedWithFileAndLine) {
         {"<Object>\n<Properties A=\"1\" A=\"2\"/></Object>", "bad.xml:2:"},
         {"<Object>\n\n<Properties Text=\"\xF0", "bad.xml:3:"},
         {"", "bad.xml:1:"},
+        {"<Object>\n<A b=\"1/>\n<A b=\"2\"/>\n</Object>", "bad.xml:2: the value of 'b' has no closing quote"},
+        {"<Object>\n<A b='1' c=2'/>\n</Object>", "bad.xml:2: the value of 'c' has no opening quote"},
+        {"<Object>\n<A b=\"<fx>\n</fx>\"/>\n<A b=\"1/>\n</Object>", "bad.xml:4: the value of 'b' has no"},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(ObjectDesc().initFromXmlText(c.text, "bad.xml")) << c.text;

@@ -122,6 +122,14 @@ TEST_F(PackingRulesTest, AFaultInASourceFailsEveryBuildAndSaysWhere) {
          "side.quest_manager.xml:2:"},
         {"media/shared/twin.cutscene.xml", R"(<Cutscene name="the_end"/>)", "'the_end' is taken"},
         {"media/shared/textures/oak.png", "", "media/shared/textures/oak.png"},
+        // XML that is not well-formed is named by its source, at the line of the mistake
+        {"media/localized/english/Menu.strings.xml",
+         "<StringTable>\n<String id='A' text='a/>\n<String id='B' text='b'/>\n</StringTable>",
+         "tiny/media/localized/english/Menu.strings.xml:2: the value of 'text' has no closing quote"},
+        {"media-src/levels/hut/descriptions/hut.objects.level.xml",
+         "<Level>\n<GameObject name=lamp'/></Level>",
+         "tiny/media-src/levels/hut/descriptions/hut.objects.level.xml:2: the value of 'name' has no opening "
+         "quote"},
     };
     ASSERT_TRUE(build()) << output();
     for (const auto& c : cases) {
