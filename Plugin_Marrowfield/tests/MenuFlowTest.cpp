@@ -332,4 +332,33 @@ TEST_F(MenuFlowTest, ASheetThatCannotBeLoadedIsReportedAndTheOldOneStays) {
     EXPECT_EQ(rootSheet(), "sheet_menu_start");
 }
 
+TEST_F(MenuFlowTest, TheLayoutEditorOpensOverPlayAndTheMenuAndGivesEachBackAsItWas) {
+    constexpr unsigned kEditorKeys = Loom::KeyModifier::Control | Loom::KeyModifier::Shift;
+    constexpr const char* kEditing = "GUIEditingGameState";
+    startInPlay();
+    key(KeyCode::F10, kEditorKeys);
+    EXPECT_EQ(stateStack(), std::string(kPlaying) + " " + kEditing);
+    step(0.1f);
+    EXPECT_EQ(sound().getCurrentAmbient(), "atmo_forest");
+    key(KeyCode::F10, kEditorKeys);
+    EXPECT_EQ(stateStack(), kPlaying);
+
+    openInGameMenu();
+    ASSERT_EQ(stateStack(), kInMenu);
+    const Wicker::GUI::Sheet* background = shapes().getBackgroundSheet();
+    ASSERT_NE(background, nullptr);
+    key(KeyCode::F10, kEditorKeys);
+    step(0.1f);
+    EXPECT_EQ(stateStack(), std::string(kInMenu) + " " + kEditing);
+    EXPECT_EQ(shapes().getBackgroundSheet(), background);
+    EXPECT_EQ(rootSheet(), "sheet_menu_ingame");
+
+    key(KeyCode::F10, kEditorKeys);
+    settle();
+    EXPECT_EQ(stateStack(), kInMenu);
+    EXPECT_EQ(rootSheet(), "sheet_menu_ingame");
+    choose("ingame_continue");
+    EXPECT_EQ(stateStack(), kPlaying);
+}
+
 } // namespace

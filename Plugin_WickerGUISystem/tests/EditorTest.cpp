@@ -2,6 +2,8 @@
 
 #include "Loom/GameStateManager.h"
 #include "Wicker/EditingGameState.h"
+#include "Wicker/HiddenObjectGameState.h"
+#include "Wicker/TextFrame.h"
 
 using namespace Wicker::GUI;
 using Loom::KeyCode;
@@ -20,6 +22,21 @@ protected:
 
     static Loom::ObjectName activeState() {
         return Loom::GameStateManager::getInstance().getTopGameStateName();
+    }
+
+    static constexpr unsigned kEditorKeys = Loom::KeyModifier::Control | Loom::KeyModifier::Shift;
+
+    /// Over play, as in a scene of the game.
+    void openOverPlay() {
+        Loom::GameStateManager::getInstance().pushGameStateName(HiddenObjectGameState::kName);
+        frame();
+        key(KeyCode::F10, kEditorKeys);
+        frame();
+    }
+
+    static std::string readout() {
+        const auto* line = shapes().find<TextFrame>(EditingGameState::kReadoutName);
+        return line && line->getParentShape() && line->getVisible() ? line->getText() : "";
     }
 };
 
@@ -84,6 +101,43 @@ TEST_F(EditorTest, OnlyF10WithItsModifiersGoesOnToPlay) {
     key(KeyCode::F10, Loom::KeyModifier::Control | Loom::KeyModifier::Shift);
     EXPECT_EQ(activeState(), "HiddenObjectGameState");
     EXPECT_FALSE(shapes().getTransformModeActive());
+}
+
+TEST_F(EditorTest, OverPlayTheKeysOpenItAndLeaveItForPlayAgain) {
+    openOverPlay();
+    EXPECT_EQ(activeState(), "GUIEditingGameState");
+
+    key(KeyCode::F10, kEditorKeys);
+    EXPECT_EQ(activeState(), "HiddenObjectGameState");
+    const auto& stack = Loom::GameStateManager::getInstance().getStack();
+    EXPECT_EQ(std::ranges::count(stack, activeState(), &Loom::GameState::getName), 1)
+        << "no second play state";
+    frame();
+    EXPECT_EQ(readout(), "");
+}
+
+TEST_F(EditorTest, TheShapeUnderTheCursorIsShownInTheUnitsOfTheSpaceAsALayoutWritesThem) {
+    shape("panel").setPosition({{0.25f, -60}, {0, 96}}); // at 260, 96 of a root of 1280 x 960
+    frame();
+    moveMouse(270, 110);
+    openOverPlay();
+    EXPECT_EQ(readout(),
+              "panel   Position=\"0.203125,0 0.1,0\"   Rectangle=\"0,0 0,0 0.15625,0 0.104166664,0\"   "
+              "(no tool, fractions of the parent)");
+
+    key(KeyCode::F5);
+    key(KeyCode::W);
+    frame();
+    EXPECT_EQ(readout(),
+              "panel   Position=\"0,260 0,96\"   Rectangle=\"0,0 0,0 0,200 0,100\"   (move, pixels)");
+    const Ogre::Vector2 onScreen = shape("panel").getDerivedAbsolutePosition();
+    shape("panel").set("Position", "0,260 0,96"); // as written back
+    frame();
+    EXPECT_EQ(shape("panel").getDerivedAbsolutePosition(), onScreen);
+
+    moveMouse(5, 900);
+    frame();
+    EXPECT_EQ(readout(), "Nothing under the cursor (move, pixels)");
 }
 
 } // namespace

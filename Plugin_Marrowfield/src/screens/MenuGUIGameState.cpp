@@ -12,7 +12,10 @@
 #include "Loom/GameStateManager.h"
 #include "Loom/Logging.h"
 #include "Loom/SoundManagerOAL.h"
+#include "Wicker/EditingGameState.h"
 #include "Wicker/ShapeManager.h"
+
+#include <utility>
 
 namespace Mfd {
 
@@ -77,6 +80,10 @@ MenuGUIGameState::MenuGUIGameState(const Loom::TaskDesc& desc) : GameState(desc)
 void MenuGUIGameState::onActivate() {
     if (isActive())
         return;
+    if (std::exchange(mUnderEditor, false)) {
+        GameState::onActivate();
+        return;
+    }
 
     ShapeManager& shapes = ShapeManager::getInstance();
     setGUIInputListener(&shapes);
@@ -116,6 +123,11 @@ void MenuGUIGameState::showFirstSheet() {
 }
 
 void MenuGUIGameState::onDeactivate(Loom::GameState* next) {
+    mUnderEditor = next && next->getName() == Wicker::GUI::EditingGameState::kName;
+    if (mUnderEditor) {
+        GameState::onDeactivate(next);
+        return;
+    }
     Loom::SoundManagerOAL::getInstance().stopMusic();
     ShapeManager& shapes = ShapeManager::getInstance();
     shapes.performTransitionToBackgroundSheet(nullptr);

@@ -8,7 +8,7 @@
 
 namespace Mfd {
 
-/// "MfdMenu": the menus, with the game paused behind them.
+/// "MfdMenu": the menus, with the game paused behind them. Under the layout editor they stay as they are.
 ///
 /// It keeps one controller for the root sheet. A controller ends by storing a result and asking for another
 /// sheet; the change of sheet hands the result over, and the next update acts on it.
@@ -33,6 +33,7 @@ private:
     float mTimeSinceActivation = 0;
     MenuResult mPendingAction = MenuResult::None;
     bool mSecondCursorWasVisible = false;
+    bool mUnderEditor = false;
     Loom::ObjectName mCurrentSheetName;
     std::unique_ptr<MenuSheetBase> mSheetController;
     Loom::ConnectionPtr mRootSheetChangedConnection; // it stays while the state is inactive

@@ -2,8 +2,12 @@
 
 #include "Loom/GameStateManager.h"
 #include "Loom/InputSystem.h"
+#include "Loom/TextForm.h"
 #include "Wicker/HiddenObjectGameState.h"
 #include "Wicker/ShapeManager.h"
+#include "Wicker/Sheet.h"
+#include "Wicker/TextFrame.h"
+#include "Wicker/TextFrameDesc.h"
 
 namespace Wicker::GUI {
 namespace {
@@ -37,11 +41,27 @@ Shape* findTarget() {
     return hovered ? hovered->getChildShapeCursorIsOver(Shape::Search::Deep) : nullptr;
 }
 
+constexpr const char* kModeNames[] = {"no tool", "move", "turn", "scale", "shear", "resize"};
+
+constexpr float kReadoutHeight = 28; // pixels
+constexpr const char* kReadoutFont = "Univers-14";
+const Ogre::ColourValue kReadoutBackground{0, 0, 0, 0.7f};
+
+/// The state that the editor, on top, was opened over, if any.
+const Loom::GameState* findCoveredState(const Loom::GameState& editor) {
+    const auto& stack = Loom::GameStateManager::getInstance().getStack();
+    return stack.size() >= 2 && stack.back() == &editor ? stack[stack.size() - 2] : nullptr;
+}
+
 } // namespace
 
 const Loom::ObjectName EditingGameState::EventTransformModeChanged = "EventTransformModeChanged";
 const Loom::ObjectName EditingGameState::EventTransformSpaceChanged = "EventTransformSpaceChanged";
 const Loom::ObjectName EditingGameState::EventTransformActionStarted = "EventTransformActionStarted";
+
+EditingGameState::EditingGameState(const Loom::TaskDesc& desc) : GameState(desc) {}
+
+EditingGameState::~EditingGameState() = default;
 
 void EditingGameState::setTransformMode(eTransformMode mode) {
     mMode = mode;
@@ -70,9 +90,18 @@ void EditingGameState::configureKeyMappings() {
 void EditingGameState::onActivate() {
     GameState::onActivate();
     configureKeyMappings();
+    // Opened over a state, what that shows stays as it is. Without one the editor is only where the GUI
+    // goes when nothing else is active, and shows nothing of its own.
+    if (const Loom::GameState* covered = findCoveredState(*this)) {
+        setSceneSettingFlags(covered->getSceneSettingFlags());
+        showReadout();
+    } else {
+        setSceneSettingFlags(kAllSceneSettingFlags);
+    }
 }
 
 void EditingGameState::onDeactivate(Loom::GameState* next) {
+    hideReadout();
     GameState::onDeactivate(next);
     Loom::InputSystem::getInstance().resetVirtualKeyMapping();
     ShapeManager::getInstance().configureDefaultKeyMapping();
@@ -105,7 +134,15 @@ void EditingGameState::runCommand(unsigned virtualKey) {
     else if (virtualKey == Transform)
         ShapeManager::getInstance().setTransformModeActive(true);
     else if (virtualKey == Play)
-        Loom::GameStateManager::getInstance().pushGameStateName(HiddenObjectGameState::kName);
+        leave();
+}
+
+void EditingGameState::leave() {
+    auto& states = Loom::GameStateManager::getInstance();
+    const bool coversAState = findCoveredState(*this) != nullptr;
+    states.popGameState();
+    if (!coversAState)
+        states.pushGameStateName(HiddenObjectGameState::kName);
 }
 
 void EditingGameState::onKeyPressed(unsigned virtualKey) {
@@ -152,6 +189,83 @@ Loom::UVector2 EditingGameState::inTransformSpace(const Shape& target, const Ogr
     if (mSpace == eTransformSpace::Pixels)
         return delta;
     return Loom::UVector2::relative(delta.asRelative(target.getRectangle().referenceSize));
+}
+
+Loom::UVector2 EditingGameState::expressInTransformSpace(const Loom::UVector2& value,
+                                                         const Ogre::Vector2& reference) const {
+    if (mSpace == eTransformSpace::Pixels)
+        return Loom::UVector2::pixels(value.asAbsolute(reference));
+    return Loom::UVector2::relative(value.asRelative(reference));
+}
+
+// The readout
+
+void EditingGameState::onUpdate(float) {
+    if (!mReadout || !mReadout->getVisible())
+        return;
+    // A sheet may have taken the root's place since the last frame. The line stands at the top left of the
+    // window, wherever the sheet's origin lies.
+    Sheet* root = ShapeManager::getInstance().getRootSheet();
+    if (!root)
+        return;
+    if (mReadout->getParentShape() != root)
+        root->addChild(mReadout);
+    const Loom::UVector2 topLeft =
+        Loom::UVector2::pixels(-root->getDerivedAbsolutePosition() / root->getDerivedScale());
+    if (mReadout->getPosition() != topLeft)
+        mReadout->setPosition(topLeft);
+    mReadout->setText(describe(findTarget()));
+}
+
+void EditingGameState::showReadout() {
+    if (!mReadout) {
+        mReadout.create(kReadoutName, TextFrameDesc::TypeName);
+        if (!mReadout)
+            return;
+        mReadout->setEnabledState(Shape::eEnabledState::Disabled); // never the target
+        mReadout->setAlphaInherited(false);
+        mReadout->setDepth(0);
+        mReadout->setBackgroundColor(kReadoutBackground);
+        mReadout->setTextColor(Ogre::ColourValue::White);
+        mReadout->setHorzTextAlignment(eHorizontalAlignment::Left);
+        mReadout->setVertTextAlignment(eVerticalAlignment::Center);
+        mReadout->setFontName(kReadoutFont);
+        mReadout->setPadding(8);
+        mReadout->setSize(Loom::UVector2{{1, 0}, {0, kReadoutHeight}});
+    }
+    mReadout->setVisibilityFlags(getSceneSettingFlags());
+    mReadout->setVisible(true);
+    onUpdate(0);
+}
+
+void EditingGameState::hideReadout() {
+    if (!mReadout)
+        return;
+    mReadout->setVisible(false);
+    if (Shape* parent = mReadout->getParentShape())
+        parent->removeChild(mReadout);
+}
+
+std::string EditingGameState::describe(const Shape* target) const {
+    const std::string tool =
+        kModeNames[static_cast<unsigned>(mMode) - static_cast<unsigned>(eTransformMode::None)];
+    const std::string space = mSpace == eTransformSpace::Pixels ? "pixels" : "fractions of the parent";
+    if (!target)
+        return "Nothing under the cursor (" + tool + ", " + space + ")";
+
+    const Ogre::Vector2& reference = target->getRectangle().referenceSize;
+    std::string text = target->getNameAsString() + "   Position=\"" +
+                       Loom::toString(expressInTransformSpace(target->getPosition(), reference)) + "\"";
+    if (const auto* frame = dynamic_cast<const Frame*>(target)) {
+        const Loom::URect& rectangle = frame->getRectangle();
+        const Loom::UVector2 corner = expressInTransformSpace({rectangle.left, rectangle.top}, reference);
+        Loom::URect shown;
+        shown.left = corner.x;
+        shown.top = corner.y;
+        shown.size = expressInTransformSpace(rectangle.size, reference);
+        text += "   Rectangle=\"" + Loom::toString(shown) + "\"";
+    }
+    return text + "   (" + tool + ", " + space + ")";
 }
 
 } // namespace Wicker::GUI

@@ -18,6 +18,9 @@ void HiddenObjectGameState::configureKeyMappings() {
     input.setVirtualKey(KeyLeftButton, Loom::KeyCode::MouseLeft);
     input.setVirtualKey(KeyRightButton, Loom::KeyCode::MouseRight);
     input.setVirtualKey(ShapeManager::KeyPageDown, Loom::KeyCode::PageDown);
+    // The layout editor opens over play as over any other state.
+    input.setVirtualKey(ShapeManager::KeyOpenEditor, Loom::KeyCode::F10,
+                        Loom::KeyModifier::Control | Loom::KeyModifier::Shift);
     ShapeManager::getInstance().setVirtualKeyForShapeActivation(KeyLeftButton);
 }
 
