@@ -82,6 +82,16 @@ TEST_F(LevelSoundsTest, WhatHasEndedStartsAgain) {
     EXPECT_EQ(playing(), "atmosfear_10_fiction_loop/atmo_forest");
 }
 
+TEST_F(LevelSoundsTest, AMissingSoundIsNamedOnceWithWhatAskedForIt) {
+    startInPlay();
+    for (int time = 0; time < 2; ++time) {
+        game().setMusicForLevel("forest", "polka");
+        ASSERT_TRUE(lua("\n playSound('squeak')"));
+    }
+    EXPECT_EQ(LogWatch::count("There is no sound 'polka.ogg', which the level 'forest' asks for."), 1);
+    EXPECT_EQ(LogWatch::count("There is no sound 'squeak.ogg', which [string \"...\"]:2 asks for."), 1);
+}
+
 TEST_F(LevelSoundsTest, NothingChangesWhileNoLevelIsLoaded) {
     startInPlay();
     level().unload();

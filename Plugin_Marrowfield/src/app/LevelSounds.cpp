@@ -82,6 +82,10 @@ const Loom::Level* getLoadedMainLevel() {
     return level && level->isLoaded() ? level : nullptr;
 }
 
+std::string describe(const Loom::Level& level) {
+    return "the level '" + level.getNameAsString() + "'";
+}
+
 bool isMenuActive() {
     const Loom::GameState* state = Loom::GameStateManager::getInstance().getActiveGameState();
     return state && state->getName() == GameStateName::kMenu;
@@ -113,6 +117,7 @@ void LevelSounds::updateMusic(Fallback fallback) {
         return;
 
     auto& sounds = SoundManagerOAL::getInstance();
+    const SoundManagerOAL::RequestedBy asker(describe(*level));
     if (isMenuActive() && !mModule.isGameInProgress()) {
         sounds.playMusic(kMenuMusic);
         return;
@@ -130,6 +135,7 @@ void LevelSounds::updateAmbient(Fallback fallback) {
         return;
 
     auto& sounds = SoundManagerOAL::getInstance();
+    const SoundManagerOAL::RequestedBy asker(describe(*level));
     const LevelSound ambient =
         choose(mAmbient[level->getName()], fallback, getBuiltInAmbience(level->getName()));
     if (ambient.name == LevelSound::kStop)
@@ -160,6 +166,7 @@ void LevelSounds::restore(const LevelSoundMap& music, const LevelSoundMap& ambie
         getBuiltInAmbience(level->getName()).isValid())
         return;
     auto& sounds = SoundManagerOAL::getInstance();
+    const SoundManagerOAL::RequestedBy asker(describe(*level));
     if (playingAmbient->isValid())
         sounds.playAmbient(*playingAmbient);
     else
@@ -172,8 +179,10 @@ void LevelSounds::clear() {
 }
 
 bool LevelSounds::onShapeShown(const Loom::EventArgs& args) {
-    if (const Room* room = findRoom(*args.getSender()))
+    if (const Room* room = findRoom(*args.getSender())) {
+        const SoundManagerOAL::RequestedBy asker("the frame '" + std::string(room->frame) + "'");
         SoundManagerOAL::getInstance().playAmbient(room->ambience);
+    }
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace Loom {
@@ -34,6 +35,18 @@ public:
     /// Fired once, by the update after a track has ended or was stopped; not when it was replaced.
     static const ObjectName EventMusicStopped;
     static const ObjectName EventAmbientStopped;
+
+    /// While it lives, the line that a missing sound logs names what asked for it, such as "forest.lua:17".
+    class RequestedBy {
+    public:
+        explicit RequestedBy(std::string requester);
+        ~RequestedBy();
+        RequestedBy(const RequestedBy&) = delete;
+        RequestedBy& operator=(const RequestedBy&) = delete;
+
+    private:
+        std::string mPrevious;
+    };
 
     SoundManagerOAL();
     ~SoundManagerOAL() override;
@@ -103,6 +116,7 @@ private:
     Track mAmbient;
     std::set<ObjectName> mDamaged;
     std::set<ObjectName> mReportedMissing;
+    std::string mRequester; // of the sounds asked for now; empty when unknown
 
     float mMasterVolume = 1;
     float mSpeechVolume = 1;

@@ -17,6 +17,16 @@
 namespace Loom::Script {
 namespace {
 
+/// The file and line of the script that called the function that is running, or "a script".
+std::string describeCaller() {
+    lua_State* state = Application::getInstance().getScriptInterpreter()->getLuaState();
+    lua_Debug caller{};
+    if (!state || !lua_getstack(state, 1, &caller) || !lua_getinfo(state, "Sl", &caller) ||
+        caller.currentline < 0)
+        return "a script";
+    return std::string(caller.short_src) + ":" + std::to_string(caller.currentline);
+}
+
 /// The text as a value of the given type, if that is one of Values; else empty.
 template <class Value, class... Values>
 Ogre::Any parseAs(const std::type_info& type, const std::string& text) {
@@ -166,6 +176,7 @@ bool startCutscene(const std::string& name) {
 }
 
 void playSound(const std::string& name) {
+    const SoundManagerOAL::RequestedBy caller(describeCaller());
     SoundManagerOAL::getInstance().play(name);
 }
 

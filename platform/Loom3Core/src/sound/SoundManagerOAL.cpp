@@ -44,6 +44,14 @@ SoundManagerOAL::SoundManagerOAL()
 
 SoundManagerOAL::~SoundManagerOAL() = default;
 
+SoundManagerOAL::RequestedBy::RequestedBy(std::string requester)
+    : mPrevious(std::exchange(getInstance().mRequester, std::move(requester))) {}
+
+SoundManagerOAL::RequestedBy::~RequestedBy() {
+    if (SoundManagerOAL* sounds = getInstancePtr())
+        sounds->mRequester = std::move(mPrevious);
+}
+
 PropertyList SoundManagerOAL::getPropertyList() const {
     using Self = SoundManagerOAL;
     static const PropertyTable table = {
@@ -187,7 +195,8 @@ bool SoundManagerOAL::isPlayable(const ObjectName& name) {
         return true;
     // It is looked for again next time: a level may bring it.
     if (mReportedMissing.insert(name).second)
-        logNotice(kSource, "There is no sound '" + getFileName(name) + "'.");
+        logNotice(kSource, "There is no sound '" + getFileName(name) + "'" +
+                               (mRequester.empty() ? "" : ", which " + mRequester + " asks for") + ".");
     return false;
 }
 
