@@ -134,10 +134,16 @@ function(_take to from pattern)
     return(PROPAGATE ${to} ${from})
 endfunction()
 
+# Each source goes to the packer as FILE=SOURCE, so that its errors name the file that add_media made it from.
 function(_pack kind output)
     cmake_path(GET output FILENAME name)
+    set(named)
+    foreach(file IN LISTS ARGN)
+        get_property(source GLOBAL PROPERTY "MEDIA_SOURCE_${GAME_DIR}/${file}")
+        list(APPEND named "${file}=${source}")
+    endforeach()
     _add_packing_rule("${output}" "${ARGN}" DEPENDS packer
-                      COMMAND packer "${PROJECT_BINARY_DIR}/media-work/packer/${name}" ${kind} "${output}" ${ARGN})
+                      COMMAND packer "${PROJECT_BINARY_DIR}/media-work/packer/${name}" ${kind} "${output}" ${named})
     return(PROPAGATE packed)
 endfunction()
 

@@ -1,6 +1,6 @@
-// Usage: packer WORK_FOLDER KIND OUTPUT [SOURCE.xml]...
+// Usage: packer WORK_FOLDER KIND OUTPUT [SOURCE.xml[=NAME]]...
 // Stores descriptions in the binary form that the release layout reads; cmake/ReleaseLayout.cmake says which.
-// The engine's logs go to the work folder.
+// The engine's logs go to the work folder. A source that is given a NAME is called so in the errors.
 //
 // Usage: packer check SOURCE.xml NAME
 // Says where SOURCE, called NAME in the message, is not well-formed XML, and fails. It needs no engine.
@@ -19,6 +19,7 @@
 #include <iostream>
 #include <sstream>
 #include <tinyxml.h>
+#include <utility>
 
 namespace Packer {
 namespace {
@@ -27,13 +28,40 @@ namespace fs = std::filesystem;
 
 using Paths = std::vector<std::string>;
 
+/// A file and what the errors call it.
+using Names = std::vector<std::pair<std::string, std::string>>;
+
 class ErrorPrinter : public Loom::LogListener {
 public:
+    explicit ErrorPrinter(Names names) : mNames(std::move(names)) {}
+
     void onLine(const Loom::Log&, const Loom::LogLine& line) override {
-        if (line.level == Loom::LogLevel::Error)
-            std::cerr << line.message << '\n';
+        if (line.level != Loom::LogLevel::Error)
+            return;
+        std::string message(line.message);
+        for (const auto& [file, name] : mNames) {
+            if (const auto at = message.find(file + ':'); at != std::string::npos)
+                message.replace(at, file.size(), name);
+        }
+        std::cerr << message << '\n';
     }
+
+private:
+    Names mNames;
 };
+
+/// Takes the names off the sources.
+Names takeNames(Paths& sources) {
+    Names names;
+    for (std::string& source : sources) {
+        if (const auto equals = source.find('='); equals != std::string::npos) {
+            if (equals + 1 < source.size())
+                names.emplace_back(source.substr(0, equals), source.substr(equals + 1));
+            source.resize(equals);
+        }
+    }
+    return names;
+}
 
 template <class Desc>
 bool packOne(const Paths& sources, const std::string& output) {
@@ -108,10 +136,12 @@ bool run(const std::vector<std::string>& arguments) {
         throw std::runtime_error("usage: packer WORK_FOLDER "
                                  "levels|level|object|quests|conversations|cutscenes OUTPUT [SOURCE.xml]...");
 
+    Paths sources(arguments.begin() + 3, arguments.end());
+    Names names = takeNames(sources);
     Loom::Application engine(getEngineOptions(arguments[0]));
     engine.start(); // logs that the GUI's media are missing, which is of no account here
-    Loom::LogManager::getDefaultLog().addListener(Loom::makePtr<ErrorPrinter>());
-    return kKinds.at(arguments[1])({arguments.begin() + 3, arguments.end()}, arguments[2]);
+    Loom::LogManager::getDefaultLog().addListener(Loom::makePtr<ErrorPrinter>(std::move(names)));
+    return kKinds.at(arguments[1])(sources, arguments[2]);
 }
 
 } // namespace

@@ -116,10 +116,10 @@ TEST_F(PackingRulesTest, AFaultInASourceFailsEveryBuildAndSaysWhere) {
     } cases[] = {
         {"media-src/levels/hut/descriptions/hut.lights.level.xml",
          "<Level>\n<GameObject name='lamp'><Component factory='Lamb'/></GameObject></Level>",
-         "hut.lights.level.xml:2: no component factory named 'Lamb'"},
+         "tiny/media-src/levels/hut/descriptions/hut.lights.level.xml:2: no component factory named 'Lamb'"},
         {"media/levels/wood/wood.lua", "\nwood = = 1", "wood.lua:2:"},
         {"media/shared/side.quest_manager.xml", "<QuestManager>\n<Quest/></QuestManager>",
-         "side.quest_manager.xml:2:"},
+         "tiny/media/shared/side.quest_manager.xml:2:"},
         {"media/shared/twin.cutscene.xml", R"(<Cutscene name="the_end"/>)", "'the_end' is taken"},
         {"media/shared/textures/oak.png", "", "media/shared/textures/oak.png"},
         // XML that is not well-formed is named by its source, at the line of the mistake
