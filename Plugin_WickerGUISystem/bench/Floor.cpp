@@ -1,4 +1,4 @@
-// The yardstick: the least that anything has to do to put quads on the screen. It uses nothing of the GUI.
+#include "bench/Floor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,9 @@
 namespace Bench {
 namespace {
 
+constexpr unsigned kQuadsPerParent = 50;
+
+/// In its parent's pixels.
 struct Quad {
     float left, top, right, bottom;
     float leftU, topV, rightU, bottomV;
@@ -21,54 +24,78 @@ struct Vertex {
 };
 static_assert(sizeof(Vertex) == 24);
 
+/// x' = xx x + xy y + dx, y' = yx x + yy y + dy
 struct Transform {
     float xx, xy, dx;
     float yx, yy, dy;
 };
 
-std::vector<Quad> prepareQuads(std::size_t count) {
-    std::vector<Quad> quads;
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto x = static_cast<float>(i % 1248);
-        const auto y = static_cast<float>(i % 928);
-        quads.push_back({x, y, x + 32, y + 32, 0, 0, 0.25f, 0.25f, 0xFFFFFFFF});
-    }
-    return quads;
-}
-
-void writeQuads(const std::vector<Quad>& quads, Transform m, Vertex* out) {
-    for (const Quad quad : quads) {
+/// Each edge is transformed once, and a corner is the sum of two. Written field by field, this gives
+/// fewer instructions at -O2 than whole vertices do.
+void writeQuads(const Quad* __restrict quads, unsigned count, const Transform m, Vertex* __restrict out) {
+    for (unsigned i = 0; i < count; ++i) {
+        const Quad& quad = quads[i];
+        const float leftX = m.xx * quad.left, leftY = m.yx * quad.left;
+        const float rightX = m.xx * quad.right, rightY = m.yx * quad.right;
+        const float topX = m.xy * quad.top + m.dx, topY = m.yy * quad.top + m.dy;
+        const float bottomX = m.xy * quad.bottom + m.dx, bottomY = m.yy * quad.bottom + m.dy;
         const auto write = [&](float x, float y, float u, float v) {
-            out->x = m.xx * x + m.xy * y + m.dx;
-            out->y = m.yx * x + m.yy * y + m.dy;
+            out->x = x;
+            out->y = y;
             out->z = -1;
             out->colour = quad.colour;
             out->u = u;
             out->v = v;
             ++out;
         };
-        write(quad.left, quad.top, quad.leftU, quad.topV);
-        write(quad.right, quad.top, quad.rightU, quad.topV);
-        write(quad.left, quad.bottom, quad.leftU, quad.bottomV);
-        write(quad.left, quad.bottom, quad.leftU, quad.bottomV);
-        write(quad.right, quad.top, quad.rightU, quad.topV);
-        write(quad.right, quad.bottom, quad.rightU, quad.bottomV);
+        write(leftX + topX, leftY + topY, quad.leftU, quad.topV);
+        write(rightX + topX, rightY + topY, quad.rightU, quad.topV);
+        write(leftX + bottomX, leftY + bottomY, quad.leftU, quad.bottomV);
+        write(leftX + bottomX, leftY + bottomY, quad.leftU, quad.bottomV);
+        write(rightX + topX, rightY + topY, quad.rightU, quad.topV);
+        write(rightX + bottomX, rightY + bottomY, quad.rightU, quad.bottomV);
     }
 }
 
-void Floor(benchmark::State& state) {
-    const std::vector<Quad> quads = prepareQuads(static_cast<std::size_t>(state.range()));
-    std::vector<Vertex> buffer(6 * quads.size());
-    Transform toClipSpace{2.0f / 1280, 0, -1, 0, -2.0f / 960, 1};
-    benchmark::DoNotOptimize(buffer.data());
+class Floor : public Workload {
+public:
+    explicit Floor(unsigned quadCount) : mBuffer(6 * quadCount) {
+        for (unsigned i = 0; i < quadCount; ++i) {
+            const auto cell = i % kQuadsPerParent;
+            const auto x = static_cast<float>(cell % 10 * 32);
+            const auto y = static_cast<float>(cell / 10 * 32);
+            mQuads.push_back({x, y, x + 32, y + 32, 0, 0, 0.25f, 0.25f, 0xFFFFFFFF});
+        }
+        // Pixels to clip space, with each parent somewhere else on a screen of 1280 x 960.
+        for (unsigned parent = 0; parent * kQuadsPerParent < quadCount; ++parent) {
+            const auto x = static_cast<float>(97 * parent % 950);
+            const auto y = static_cast<float>(61 * parent % 790);
+            mTransforms.push_back({2.0f / 1280, 0, 2 * x / 1280 - 1, 0, -2.0f / 960, 1 - 2 * y / 960});
+        }
+    }
 
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(toClipSpace);
-        writeQuads(quads, toClipSpace, buffer.data());
+    void run() override {
+        benchmark::DoNotOptimize(mTransforms.data());
+        for (unsigned parent = 0; parent < mTransforms.size(); ++parent) {
+            const unsigned first = parent * kQuadsPerParent;
+            const auto count =
+                static_cast<unsigned>(std::min<std::size_t>(kQuadsPerParent, mQuads.size() - first));
+            writeQuads(mQuads.data() + first, count, mTransforms[parent], mBuffer.data() + 6 * first);
+        }
+        benchmark::DoNotOptimize(mBuffer.data());
         benchmark::ClobberMemory();
     }
-}
-BENCHMARK(Floor)->Arg(5000);
+
+private:
+    std::vector<Quad> mQuads;
+    std::vector<Transform> mTransforms;
+    std::vector<Vertex> mBuffer;
+};
 
 } // namespace
+
+std::unique_ptr<Workload> makeFloor(unsigned quadCount) {
+    return std::make_unique<Floor>(quadCount);
+}
+
 } // namespace Bench

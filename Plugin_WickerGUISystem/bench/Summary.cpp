@@ -12,7 +12,7 @@ constexpr const char* kFloor = "Floor/5000";
 
 struct Row {
     const char* name;
-    /// In times the floor.
+    /// In times the floor: what the GUI aims at.
     std::optional<double> limit = {};
     /// The same case with a fifth of the shapes.
     const char* smallerCase = "";
@@ -21,12 +21,12 @@ struct Row {
 constexpr Row kRows[] = {
     {kFloor},
     {"Static/1000"},
-    {"Static/5000", 10, "Static/1000"},
+    {"Static/5000", 0.5, "Static/1000"},
     {"Moving/1000"},
-    {"Moving/5000", 13, "Moving/1000"},
-    {"Text", 6},
-    {"HitTest/5000", 0.5},
-    {"LoadLayout/1000", 500},
+    {"Moving/5000", 2, "Moving/1000"},
+    {"Text", 1.2},
+    {"HitTest/5000", 0.05},
+    {"LoadLayout/1000", 60},
     {"LoadLayout/5000", {}, "LoadLayout/1000"},
 };
 
@@ -59,7 +59,7 @@ std::string formatCounter(const Run& run, const std::string& name) {
 }
 
 void printLine(std::ostream& out, const std::vector<std::string>& cells, char fill = ' ') {
-    constexpr int kWidths[] = {15, 9, 18, 16, 5, 7, 11};
+    constexpr int kWidths[] = {15, 9, 19, 16, 5, 7, 11};
     for (std::size_t i = 0; i < cells.size(); ++i)
         out << "| " << std::left << std::setfill(fill) << std::setw(kWidths[i]) << cells[i] << ' ';
     out << "|\n";

@@ -1,11 +1,19 @@
-// Times the GUI in an engine without a display. Google Benchmark's options apply: gui_bench --help
+// Measures the GUI in an engine without a display.
+//
+//     gui_bench [Google Benchmark's options]   times every case: gui_bench --help
+//     gui_bench --count CASE N                 runs CASE N times after its set-up and one untimed run,
+//                                              silently, for an instruction counter (tools/gui-speed)
 
+#include "bench/Cases.h"
 #include "bench/Summary.h"
 
 #include "Loom/Application.h"
 #include "Loom/TaskManager.h"
 
+#include <charconv>
 #include <cstdlib>
+#include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -16,6 +24,8 @@ constexpr const char* kDefaultArguments[] = {
     "--benchmark_min_time=0.02",
     "--benchmark_enable_random_interleaving=true",
 };
+
+constexpr int kUsageError = 2;
 
 Loom::ApplicationOptions getEngineOptions() {
     Loom::ApplicationOptions options;
@@ -28,23 +38,67 @@ Loom::ApplicationOptions getEngineOptions() {
     return options;
 }
 
-} // namespace
+/// Up to the point where a case can be set up.
+std::unique_ptr<Loom::Application> startEngine() {
+    auto application = std::make_unique<Loom::Application>(getEngineOptions());
+    application->start();
+    Loom::TaskManager::getInstance().runFrame(); // brings up the game state that passes the input on
+    return application;
+}
 
-int main(int argc, char** argv) {
+int failUsage(const std::string& message) {
+    std::cerr << "gui_bench: " << message << '\n';
+    return kUsageError;
+}
+
+int count(std::string_view caseName, std::string_view countText) {
+    const auto names = Bench::getCaseNames();
+    if (std::ranges::find(names, caseName) == names.end()) {
+        std::string known;
+        for (const std::string& name : names)
+            known += (known.empty() ? "" : ", ") + name;
+        return failUsage("no case named '" + std::string(caseName) + "'; the cases are " + known);
+    }
+    unsigned runCount = 0;
+    const auto [end, error] =
+        std::from_chars(countText.data(), countText.data() + countText.size(), runCount);
+    if (error != std::errc() || end != countText.data() + countText.size())
+        return failUsage("the count '" + std::string(countText) + "' is no number");
+
+    const auto application = startEngine();
+    const std::unique_ptr<Bench::Workload> workload = Bench::makeWorkload(caseName);
+    for (unsigned run = 0; run <= runCount; ++run) {
+        workload->run();
+        Bench::tidyUncounted(*workload);
+    }
+    return EXIT_SUCCESS;
+}
+
+int timeAll(int argc, char** argv) {
     std::vector<char*> arguments{argv[0]};
     for (const char* argument : kDefaultArguments)
         arguments.push_back(const_cast<char*>(argument));
     arguments.insert(arguments.end(), argv + 1, argv + argc);
-    auto count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+    auto argumentCount = static_cast<int>(arguments.size());
+    benchmark::Initialize(&argumentCount, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments.data()))
         return EXIT_FAILURE;
 
-    Loom::Application application(getEngineOptions());
-    application.start();
-    Loom::TaskManager::getInstance().runFrame(); // brings up the game state that passes the input on
-
+    const auto application = startEngine();
+    Bench::registerBenchmarks();
     Bench::Summary summary;
     benchmark::RunSpecifiedBenchmarks(&summary);
     benchmark::Shutdown();
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--count") {
+        if (argc != 4)
+            return failUsage("usage: gui_bench --count CASE N");
+        return count(argv[2], argv[3]);
+    }
+    return timeAll(argc, argv);
 }
