@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <charconv>
+#include <cmath>
+
 using namespace Loom;
 using testing::ElementsAre;
 using testing::StrEq;
@@ -32,6 +35,22 @@ TEST(ObjectNameTest, TheIdIsTheSdbmHashAndFindsItsText) {
 TEST(TextFormTest, FloatsSurviveTheRoundTrip) {
     for (const float value : {0.7f, 1.0f / 3, -1e-20f, 3.4028235e38f, 16777216.0f})
         EXPECT_EQ(fromString<float>(toString(value)), value);
+}
+
+TEST(TextFormTest, FloatsReadAsTheStandardLibraryReadsThem) {
+    for (const char* text :
+         {"0",   "-0",   "32",  "-10", "007", "9999999", "-9999999", "16777217", "123456789", "2.5", "-0.125",
+          "1e3", "5E-1", "12.", "3e",  "inf", "-",       "+1",       "",         "12px",      "0x10"}) {
+        const std::string_view whole(text);
+        float expected = 42;
+        const auto [end, error] = std::from_chars(whole.data(), whole.data() + whole.size(), expected);
+        const bool isNumber = error == std::errc() && end == whole.data() + whole.size();
+
+        float value = 42;
+        EXPECT_EQ(parse(text, value), isNumber) << text;
+        EXPECT_EQ(value, isNumber ? expected : 42) << text;
+        EXPECT_EQ(std::signbit(value), isNumber && std::signbit(expected)) << text;
+    }
 }
 
 TEST(TextFormTest, EachTypeReadsItsFormsAndFallsBackOnOthers) {

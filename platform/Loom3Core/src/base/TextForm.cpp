@@ -4,6 +4,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <type_traits>
 
 namespace Loom {
 namespace {
@@ -16,6 +18,10 @@ public:
     template <class Number>
     bool read(Number& value) {
         skipSeparators();
+        if constexpr (std::is_same_v<Number, float>) {
+            if (readWholeFloat(value))
+                return true;
+        }
         const auto [next, error] = std::from_chars(mNext, mEnd, value);
         mNext = next;
         return error == std::errc();
@@ -27,6 +33,28 @@ public:
     }
 
 private:
+    /// Most numbers of a layout are whole and short, and converting those is exact: the same float as
+    /// from_chars gives, at a tenth of its cost. Anything else is left to from_chars.
+    bool readWholeFloat(float& value) {
+        constexpr int kMaxDigits = 7; // below 2^24, where every integer is a float
+        const char* at = mNext;
+        const bool isNegative = at != mEnd && *at == '-';
+        at += isNegative ? 1 : 0;
+        std::int32_t number = 0;
+        int digits = 0;
+        for (; at != mEnd && *at >= '0' && *at <= '9'; ++at, ++digits) {
+            if (digits == kMaxDigits)
+                return false;
+            number = 10 * number + (*at - '0');
+        }
+        if (digits == 0 || (at != mEnd && (*at == '.' || *at == 'e' || *at == 'E')))
+            return false;
+        const auto magnitude = static_cast<float>(number);
+        value = isNegative ? -magnitude : magnitude;
+        mNext = at;
+        return true;
+    }
+
     void skipSeparators() {
         while (mNext != mEnd && (*mNext == ',' || static_cast<unsigned char>(*mNext) <= ' '))
             ++mNext;
