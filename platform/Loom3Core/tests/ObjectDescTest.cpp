@@ -38,6 +38,28 @@ TEST(ObjectDescTest, SurvivesTheXmlAndTheBinaryRoundTrip) {
     expectSample(fromBytes);
 }
 
+TEST(PropertyMapTest, FindsEveryKeyItHoldsAndNoOther) {
+    const std::string longKey(65, 'k'); // as long as "k", modulo 64
+    PropertyMap map;
+    map.set("k", "short");
+    map.set(longKey, "long");
+    map.set("", "empty");
+    map.set("k", "again");
+
+    EXPECT_EQ(*map.find("k"), "again");
+    EXPECT_EQ(*map.find(longKey), "long");
+    EXPECT_EQ(*map.find(""), "empty");
+    for (const std::string& absent :
+         {std::string("j"), std::string(65, 'j'), std::string(64, 'k'), std::string("kk")})
+        EXPECT_EQ(map.find(absent), nullptr) << absent;
+
+    map.clear();
+    EXPECT_EQ(map.find("k"), nullptr);
+    map.set("kk", "new");
+    EXPECT_EQ(map.find("k"), nullptr);
+    EXPECT_EQ(*map.find("kk"), "new");
+}
+
 TEST(ObjectDescTest, DamagedXmlIsReportedWithFileAndLine) {
     const struct {
         const char* text;

@@ -25,9 +25,17 @@ public:
     using Entry = std::pair<std::string, std::string>;
 
     /// Null when the key is absent.
-    const std::string* find(std::string_view key) const;
+    const std::string* find(std::string_view key) const {
+        // A description asks for each of its keys, and most are absent, mostly with a length that no key
+        // here has.
+        return (mKeyLengths & getLengthBit(key)) != 0 ? findEntry(key) : nullptr;
+    }
     void set(std::string_view key, std::string text);
-    void clear() { mEntries.clear(); }
+    void clear() {
+        mEntries.clear();
+        mKeyLengths = 0;
+    }
+    void reserve(std::size_t count) { mEntries.reserve(count); }
 
     bool empty() const { return mEntries.empty(); }
     auto begin() const { return mEntries.begin(); }
@@ -36,7 +44,12 @@ public:
     void serialize(Serializer& serializer);
 
 private:
+    static std::uint64_t getLengthBit(std::string_view key) { return std::uint64_t{1} << key.size() % 64; }
+    const std::string* findEntry(std::string_view key) const;
+
     std::vector<Entry> mEntries;
+    /// For each key, the bit of its length modulo 64.
+    std::uint64_t mKeyLengths = 0;
 };
 
 /// The stored form of an object: what a factory makes one from, and what one saves itself into.

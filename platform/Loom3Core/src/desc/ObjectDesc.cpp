@@ -9,7 +9,7 @@
 
 namespace Loom {
 
-const std::string* PropertyMap::find(std::string_view key) const {
+const std::string* PropertyMap::findEntry(std::string_view key) const {
     for (const auto& [entryKey, text] : mEntries) {
         if (entryKey == key)
             return &text;
@@ -18,15 +18,20 @@ const std::string* PropertyMap::find(std::string_view key) const {
 }
 
 void PropertyMap::set(std::string_view key, std::string text) {
-    if (const auto found = std::ranges::find(mEntries, key, &Entry::first); found != mEntries.end())
+    if (const auto found = std::ranges::find(mEntries, key, &Entry::first); found != mEntries.end()) {
         found->second = std::move(text);
-    else
+    } else {
         mEntries.emplace_back(key, std::move(text));
+        mKeyLengths |= getLengthBit(key);
+    }
 }
 
 void PropertyMap::serialize(Serializer& serializer) {
     serializer.serializeSequence(mEntries,
                                  [&](Entry& entry) { serializer.transfer(entry.first, entry.second); });
+    mKeyLengths = 0;
+    for (const Entry& entry : mEntries)
+        mKeyLengths |= getLengthBit(entry.first);
 }
 
 void ObjectDesc::setToDefault() {
@@ -54,6 +59,11 @@ void ObjectDesc::initPropertiesFromXml(const TiXmlNode* node) {
     const TiXmlElement* element = node ? node->ToElement() : nullptr;
     if (!element)
         return;
+    std::size_t count = 0;
+    for (const TiXmlAttribute* attribute = element->FirstAttribute(); attribute;
+         attribute = attribute->Next())
+        ++count;
+    properties.reserve(count);
     for (const TiXmlAttribute* attribute = element->FirstAttribute(); attribute;
          attribute = attribute->Next())
         properties.set(attribute->NameTStr(), attribute->ValueStr());
