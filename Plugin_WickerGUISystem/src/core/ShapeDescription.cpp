@@ -59,6 +59,8 @@ bool Shape::initFromDescription(const Loom::ObjectDesc& objectDesc) {
 }
 
 bool Shape::initChildrenFromDescription(const ShapeDesc& desc) {
+    if (mChildren.empty() && desc.children.empty()) // most shapes of a layout
+        return true;
     const Loom::WeakRef self(this);
     discardStrayChildren(desc);
     if (!self)
