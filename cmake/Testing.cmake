@@ -8,12 +8,13 @@ endif()
 # with DISPLAY, also under an X server of its own, whose screen has the size SCREEN.
 #
 #   add_test_program(<name> [DISPLAY [SCREEN <width>x<height>]] [TIMEOUT <seconds>]
-#                    SOURCES <glob>... [LINK <library>...] [DEPENDS <target>...])
+#                    SOURCES <glob>... [LINK <library>...] [DEPENDS <target>...]
+#                    [ENVIRONMENT <variable>=<value>...])
 function(add_test_program name)
     if(NOT MARROWFIELD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(PARSE_ARGV 1 arg "DISPLAY" "SCREEN;TIMEOUT" "SOURCES;LINK;DEPENDS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "DISPLAY" "SCREEN;TIMEOUT" "SOURCES;LINK;DEPENDS;ENVIRONMENT")
     if(NOT arg_TIMEOUT)
         set(arg_TIMEOUT 600)
     endif()
@@ -28,5 +29,6 @@ function(add_test_program name)
         set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
                               "env;SCREEN=${arg_SCREEN};${PROJECT_SOURCE_DIR}/tools/with-display")
     endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT ${arg_TIMEOUT})
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                         PROPERTIES TIMEOUT ${arg_TIMEOUT} ENVIRONMENT "${arg_ENVIRONMENT}")
 endfunction()

@@ -21,6 +21,8 @@ public:
     /// Takes a loaded texture out of the texture manager. The name stays, for the next load().
     void unload();
     bool isLoaded() const;
+    /// A texture is named that load() would bring in.
+    bool needsLoading() const { return !mTextureName.empty() && !isLoaded(); }
 
     /// Null without a name, and after unload().
     const Ogre::TexturePtr& getTexture() const { return mTexture; }

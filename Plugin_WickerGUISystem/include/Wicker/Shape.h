@@ -229,7 +229,10 @@ public:
 
     /// The override, or else the image set's.
     MaterialData* getMaterialData() const;
-    void _setOverrideMaterialData(MaterialData* material) { mOverrideMaterialData = material; }
+    void _setOverrideMaterialData(MaterialData* material) {
+        mOverrideMaterialData = material;
+        markGUIDirty();
+    }
     MaterialData* _getOverrideMaterialData() const { return mOverrideMaterialData; }
 
     // Visibility and enabled state
@@ -370,7 +373,10 @@ protected:
     }
 
     Shape* getChildUnderCursor() const { return mChildUnderCursor; }
-    void setChildUnderCursor(Shape* child) { mChildUnderCursor = child; }
+    void setChildUnderCursor(Shape* child) {
+        mChildUnderCursor = child;
+        markGUIDirty();
+    }
 
     bool executeScriptedEventHandler(ScriptedBehavior::eEventType type, const Loom::EventArgs& args);
     void _notifySheetChanged();

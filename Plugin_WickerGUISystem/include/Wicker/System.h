@@ -42,8 +42,15 @@ public:
     /// a render system. Of the sheets' children it shows those whose depth lies in the window.
     void renderGUI(float timeStep, UpdateShapes updateShapes = UpdateShapes::Yes, int minDepth = kAnyDepth,
                    int maxDepth = kAnyDepth);
-    /// The flag stays set: after the first change, every frame is rebuilt.
+    /// What is drawn has changed: the next frame rebuilds the batches. A frame without a change draws
+    /// those of the last one again.
     void _markGUIDirty() { mDirty = true; }
+
+    /// While on, a frame that would draw the last batches again rebuilds them all the same and throws
+    /// at the first difference: a change that failed to mark the GUI dirty. For tests and debugging; the
+    /// environment variable WICKER_CHECK_CACHED_FRAMES=1 turns it on at the start.
+    void setCheckCachedFrames(bool check) { mCheckCachedFrames = check; }
+    bool getCheckCachedFrames() const { return mCheckCachedFrames; }
 
     /// The part of the screen that the GUI fills, in pixels.
     const Loom::Rect2D& getArea() const { return mArea; }
@@ -109,7 +116,17 @@ private:
     void initFonts();
     void initShapeManager();
 
-    void rebuild(float timeStep, int minDepth, int maxDepth);
+    struct DepthWindow {
+        int minDepth;
+        int maxDepth;
+        bool operator==(const DepthWindow&) const = default;
+    };
+
+    void rebuild(float timeStep, const DepthWindow& window);
+    /// A texture of the last batches went, with its resource group or by an unload.
+    bool hasLostATexture() const;
+    /// Rebuilds what was built for the last frame, and throws unless that is what it held.
+    void checkCachedFrame(float timeStep);
     void clearRenderOperationDataList();
     /// Opens a batch at the current vertex count.
     void requestRenderOperationData(const BatchState& state);
@@ -118,6 +135,10 @@ private:
     Loom::Rect2D mArea;
     GUIRQListener* mRenderQueueListener = nullptr;
     bool mDirty = false;
+    bool mCheckCachedFrames = false;
+    DepthWindow mBuiltWindow{kAnyDepth, kAnyDepth}; // of the batches that stand
+    std::vector<Vertex> mCachedVertices;            // only while checking
+    std::vector<GUIRenderOperationData> mCachedBatches;
 
     std::vector<Vertex> mVertices; // all the room there is; mVertexCount of them are written
     unsigned mVertexCount = 0;

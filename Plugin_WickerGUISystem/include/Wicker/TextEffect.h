@@ -41,6 +41,11 @@ struct TextEffect {
     int start = 0;
     int end = kToTheEnd;
 
+    /// Moves with time, so that a text that shows it has to be drawn anew every frame.
+    bool isAnimated() const {
+        return type != Type::OffsetX && type != Type::OffsetXY && type != Type::OffsetY &&
+               type != Type::Color;
+    }
     bool covers(int position) const { return start <= position && (position <= end || end == kToTheEnd); }
     /// The corner is in the text frame's own pixels.
     void apply(Ogre::Vector2& corner, std::uint32_t& argb) const;

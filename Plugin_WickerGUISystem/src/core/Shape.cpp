@@ -61,6 +61,7 @@ void Shape::setAlpha(float alpha) {
 
 void Shape::setAlphaInherited(bool inherited) {
     mInheritFlags = inherited ? mInheritFlags | InheritAlpha : mInheritFlags & ~InheritAlpha;
+    markGUIDirty();
 }
 
 void Shape::setBackgroundColor(const Ogre::ColourValue& colour) {

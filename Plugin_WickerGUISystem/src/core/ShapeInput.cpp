@@ -127,8 +127,10 @@ void Shape::onUpdate(unsigned, float, const Ogre::Vector2& cursor) {
 
     const Loom::WeakRef self(this);
     Shape* found = findDescendantAt(cursor);
-    if (self)
+    if (self && mChildUnderCursor != found) {
         mChildUnderCursor = found;
+        markGUIDirty(); // some shapes look different where the cursor is
+    }
 }
 
 Shape* Shape::findDescendantAt(const Ogre::Vector2& point) {

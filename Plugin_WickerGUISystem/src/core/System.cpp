@@ -10,6 +10,9 @@
 
 #include <OgreResourceGroupManager.h>
 
+#include <cstdlib>
+#include <string_view>
+
 namespace Wicker::GUI {
 namespace {
 
@@ -39,6 +42,8 @@ System::System()
     initFonts();
     initShapeManager();
     mDragNDropSupport = std::make_unique<DragNDropSupport>();
+    if (const char* check = std::getenv("WICKER_CHECK_CACHED_FRAMES"))
+        mCheckCachedFrames = std::string_view(check) == "1";
 }
 
 System::~System() = default;

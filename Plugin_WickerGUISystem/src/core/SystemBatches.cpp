@@ -5,6 +5,13 @@
 #include "Wicker/ShapeManager.h"
 #include "core/BatchRenderer.h"
 
+#include <OgreTexture.h>
+
+#include "Loom/Logging.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
 #include <utility>
 
 namespace Wicker::GUI {
@@ -12,15 +19,88 @@ namespace Wicker::GUI {
 void System::renderGUI(float timeStep, UpdateShapes updateShapes, int minDepth, int maxDepth) {
     if (updateShapes == UpdateShapes::Yes)
         mShapeManager->updateShapes(timeStep);
-    if (mDirty)
-        rebuild(timeStep, minDepth, maxDepth);
+    if (const DepthWindow window{minDepth, maxDepth}; mDirty || window != mBuiltWindow || hasLostATexture())
+        rebuild(timeStep, window);
+    else if (mCheckCachedFrames)
+        checkCachedFrame(timeStep);
     mRenderer->draw(getBatches(), mArea);
 }
 
-void System::rebuild(float timeStep, int minDepth, int maxDepth) {
+void System::rebuild(float timeStep, const DepthWindow& window) {
+    // What the shapes mark while they draw counts for the next frame.
+    mDirty = false;
+    mBuiltWindow = window;
     clearRenderOperationDataList();
-    mShapeManager->findVisibleShapes(timeStep, minDepth, maxDepth);
+    try {
+        mShapeManager->findVisibleShapes(timeStep, window.minDepth, window.maxDepth);
+    } catch (...) {
+        mDirty = true; // the batches are half made
+        throw;
+    }
     mRenderer->upload(getVertices(), getBatches(), mArea);
+}
+
+bool System::hasLostATexture() const {
+    return std::ranges::any_of(
+        mBatches, [](const GUIRenderOperationData& batch) { return batch.materialData->needsLoading(); });
+}
+
+namespace {
+
+std::string describe(const Vertex& vertex) {
+    return "(" + std::to_string(vertex.x) + ", " + std::to_string(vertex.y) + ", " +
+           std::to_string(vertex.z) + ") colour " + std::to_string(vertex.colour) + " uv (" +
+           std::to_string(vertex.u) + ", " + std::to_string(vertex.v) + ")";
+}
+
+std::string describe(const GUIRenderOperationData& batch) {
+    const Ogre::TexturePtr& texture = batch.materialData->getTexture();
+    return "texture '" + (texture ? texture->getName() : std::string()) + "', vertices " +
+           std::to_string(batch.vertexStart) + " to " +
+           std::to_string(batch.vertexStart + batch.getVertexCount()) +
+           (batch.scissorEnabled ? ", clipped" : "");
+}
+
+bool operator==(const GUIRenderOperationData& a, const GUIRenderOperationData& b) {
+    return static_cast<const BatchState&>(a) == b && a.vertexStart == b.vertexStart &&
+           a.primitiveCount == b.primitiveCount && a.scissorEnabled == b.scissorEnabled &&
+           (!a.scissorEnabled || a.scissorRect == b.scissorRect);
+}
+
+bool sameBits(const Vertex& a, const Vertex& b) {
+    return std::memcmp(&a, &b, sizeof(Vertex)) == 0;
+}
+
+[[noreturn]] void reportStaleFrame(const std::string& difference) {
+    const std::string message = "The frame drawn from the cache differs from a full rebuild: " + difference +
+                                ". A change of what is drawn did not mark the GUI dirty.";
+    Loom::logError("Wicker::GUI::System::checkCachedFrame", message);
+    throw Loom::Exception(message);
+}
+
+} // namespace
+
+void System::checkCachedFrame(float timeStep) {
+    mCachedVertices.assign(getVertices().begin(), getVertices().end());
+    mCachedBatches.assign(getBatches().begin(), getBatches().end());
+    rebuild(timeStep, mBuiltWindow);
+
+    const std::span<const GUIRenderOperationData> batches = getBatches();
+    for (std::size_t i = 0; i < std::min(batches.size(), mCachedBatches.size()); ++i) {
+        if (!(batches[i] == mCachedBatches[i]))
+            reportStaleFrame("batch " + std::to_string(i) + " was " + describe(mCachedBatches[i]) + ", is " +
+                             describe(batches[i]));
+    }
+    if (batches.size() != mCachedBatches.size())
+        reportStaleFrame(std::to_string(mCachedBatches.size()) + " batches were cached, a rebuild makes " +
+                         std::to_string(batches.size()));
+
+    const std::span<const Vertex> vertices = getVertices();
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        if (!sameBits(vertices[i], mCachedVertices[i]))
+            reportStaleFrame("vertex " + std::to_string(i) + " was " + describe(mCachedVertices[i]) +
+                             ", is " + describe(vertices[i]));
+    }
 }
 
 void System::clearRenderOperationDataList() {

@@ -5,7 +5,7 @@
 
 namespace Wicker::GUI {
 
-// Nothing here marks the GUI dirty: showing a text has done so, and the flag stays set.
+// A text frame that shows an animated effect marks the GUI dirty each time it draws.
 void TextEffect::apply(Ogre::Vector2& corner, std::uint32_t& argb) const {
     const auto pixels = static_cast<float>(value);
     const auto wave = [&] {

@@ -3,6 +3,7 @@
 #include "Loom/Cursor.h"
 #include "Loom/ScopedValue.h"
 #include "Wicker/FrameComponentBase.h"
+#include "Wicker/System.h"
 #include "engine/PlayerAction.h"
 
 namespace Wicker::GUI {
@@ -95,10 +96,12 @@ void DragNDropSupport::_startDragging(Shape* shape) {
 void DragNDropSupport::_stopDragging() {
     cancelDragging();
     mDraggedShape = nullptr;
+    System::getInstance()._markGUIDirty();
 }
 
 void DragNDropSupport::pickUp(Shape& shape) {
     mDraggedShape = &shape;
+    System::getInstance()._markGUIDirty(); // it is drawn over all from now on
 
     const Loom::URect& rectangle = shape.getRectangle();
     const Ogre::Vector2 scale = shape.getDerivedScale();
@@ -111,6 +114,7 @@ void DragNDropSupport::pickUp(Shape& shape) {
 void DragNDropSupport::putBack() {
     // The drag is over before any handler runs.
     const Loom::WeakRef<Shape> shape = std::exchange(mDraggedShape, nullptr);
+    System::getInstance()._markGUIDirty();
     const Loom::WeakRef<Shape> parent = std::exchange(mPreviousParent, nullptr);
     const Loom::Ptr<Loom::ObjectDesc> description = std::move(mSavedDescription);
 

@@ -75,8 +75,10 @@ void ScrollableFrame::onReleased(unsigned virtualKey) {
 }
 
 void ScrollableFrame::_onDragged(const Ogre::Vector2& delta) {
-    if (mHeldKey && mContent)
+    if (mHeldKey && mContent) {
         mTargetPosition = clampToOverhang(mTargetPosition + delta);
+        markGUIDirty(); // the content eases towards it while it is drawn
+    }
 }
 
 /// One step of a critically damped spring.

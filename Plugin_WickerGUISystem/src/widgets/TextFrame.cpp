@@ -133,11 +133,13 @@ void TextFrame::setTextEnabled(bool enabled) {
 
 void TextFrame::addFX(const TextEffect* effect) {
     mEffects.push_back(effect);
+    markGUIDirty();
 }
 
 void TextFrame::removeFX(const TextEffect* effect) {
     if (const auto found = std::ranges::find(mEffects, effect); found != mEffects.end())
         mEffects.erase(found);
+    markGUIDirty();
 }
 
 void TextFrame::setFontName(const Loom::ObjectName& name) {

@@ -6,6 +6,7 @@
 #include "Wicker/System.h"
 #include "core/Font.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Wicker::GUI {
@@ -64,6 +65,8 @@ void TextFrame::writeText() {
         state.materialPass = system.getMaterialPassTextNoOutline();
         system.repeatLastQuads(state, glyphCount);
     }
+    if (std::ranges::any_of(mEffects, &TextEffect::isAnimated))
+        markGUIDirty(); // the next frame moves the glyphs on
 }
 
 TextLayout TextFrame::getTextLayout() {

@@ -97,6 +97,7 @@ TEST_F(PixelTest, PicturesAtTheirOwnSizeEqualTheirFile) {
     for (const Ogre::FilterOptions filter : {Ogre::FO_POINT, Ogre::FO_LINEAR}) {
         SCOPED_TRACE(filter);
         Frame::FRAME_MIN_FILTER_DEFAULT = TextFrame::TEXTFRAME_MIN_FILTER_DEFAULT = filter;
+        gui()._markGUIDirty(); // the shapes read the filters as they draw
         EXPECT_TRUE(showsSpeckles(10, 20, mWhole));
         EXPECT_TRUE(showsSpeckles(101, 21, mPart));
         EXPECT_TRUE(showsSpeckles(627, 472, mPart));
