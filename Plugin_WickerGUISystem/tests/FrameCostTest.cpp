@@ -45,7 +45,7 @@ TEST_F(FrameCostTest, LabelsOfOneFontAreOneBatchAndNewTextsAllocateNothing) {
     Bench::Scene scene(Bench::makeLabelLayout(100));
 
     EXPECT_EQ(countAllocations([&] { scene.setTexts(); }), 0u);
-    EXPECT_EQ(quads().size(), 100 * 40u);
+    EXPECT_EQ(quads().size(), 100 * (40u - 7)) << "a space needs no quad";
     EXPECT_EQ(batches().size(), 1u);
 }
 

@@ -135,6 +135,8 @@ unsigned Font::renderText(const TextLayout& layout, const TextPaint& paint, Vert
     unsigned glyphCount = 0;
     float y = paint.origin.y;
     const auto onGlyph = [&](const Glyph& glyph, float x, std::size_t position) {
+        if (glyph.blank)
+            return;
         writer.writeGlyph(glyphQuads + glyphCount++ * kVerticesPerQuad, glyph, {x, y}, position);
     };
     const auto onImage = [&](std::size_t index, float x) {

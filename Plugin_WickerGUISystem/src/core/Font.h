@@ -27,6 +27,8 @@ struct Glyph {
 
     /// Its place among the font's glyphs.
     std::uint32_t index = 0;
+    /// It takes room and shows nothing, as a space does, so that it needs no quad.
+    bool blank = false;
     /// By the index of the glyph that follows.
     std::vector<std::int16_t> kerning = {};
 

@@ -93,6 +93,8 @@ void FontLoader::addGlyph(const Line& line) {
 
     const int id = line.getNumber("id");
     const auto character = static_cast<char32_t>(id);
+    constexpr char32_t kNoBreakSpace = 0xA0;
+    glyph.blank = character == ' ' || character == kNoBreakSpace || glyph.size.x <= 0 || glyph.size.y <= 0;
     if (id == kDefaultGlyphId) {
         mFont.mGlyphs[Font::kDefaultGlyph] = glyph;
     } else if (character <= Utf8::kLastCharacter && mFont.getGlyphIndex(character) == Font::kDefaultGlyph) {
