@@ -1,6 +1,6 @@
 #version 120
 
-attribute vec4 vertex; // already in clip space
+attribute vec4 vertex; // in pixels
 attribute vec4 colour;
 attribute vec4 uv0;
 
@@ -8,7 +8,7 @@ varying vec4 tint;
 varying vec2 uv;
 
 void main() {
-    gl_Position = vertex;
+    gl_Position = gl_ModelViewProjectionMatrix * vertex;
     tint = colour;
-    uv = uv0.xy;
+    uv = (gl_TextureMatrix[0] * uv0).xy; // without the texel shift
 }

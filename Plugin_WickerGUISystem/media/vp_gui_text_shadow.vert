@@ -4,7 +4,7 @@
 const vec2 kOffset = vec2(4.0 / 1280.0, -4.0 / 960.0);
 const float kOpacity = 0.8;
 
-attribute vec4 vertex; // already in clip space
+attribute vec4 vertex; // in pixels
 attribute vec4 colour;
 attribute vec4 uv0;
 
@@ -12,7 +12,7 @@ varying vec4 tint;
 varying vec2 uv;
 
 void main() {
-    gl_Position = vec4(vertex.xy + kOffset, vertex.zw);
+    gl_Position = gl_ModelViewProjectionMatrix * vertex + vec4(kOffset, 0.0, 0.0);
     tint = vec4(0.0, 0.0, 0.0, colour.a * kOpacity);
-    uv = uv0.xy;
+    uv = (gl_TextureMatrix[0] * uv0).xy; // without the texel shift
 }

@@ -39,15 +39,17 @@ TEST_F(BatchTest, NeighboursWithTheSameStateShareABatch) {
     EXPECT_THAT(quadsPerBatch(), testing::ElementsAre(2, 1, 1, 1));
 }
 
-TEST_F(BatchTest, TheVertexBufferHoldsClipSpace) {
-    addPlain(at(0, 0, 640, 960));
+TEST_F(BatchTest, TheVertexBufferHoldsPixelsWithColoursInTheOrderThatTheRenderSystemReads) {
+    addPlain(at(0, 0, 640, 960) + "BackgroundColor='1 0 0 0.5'");
     frame();
 
     const Ogre::HardwareBufferLockGuard lock(gui().getVertexData()->vertexBufferBinding->getBuffer(0),
                                              Ogre::HardwareBuffer::HBL_READ_ONLY);
     const auto* vertices = static_cast<const Vertex*>(lock.pData);
-    EXPECT_EQ((Box{vertices[0].x, vertices[0].y, vertices[5].x, vertices[5].y}), (Box{-1, 1, 0, -1}));
-    EXPECT_EQ(vertices[0].z, -1);
+    EXPECT_EQ((Box{vertices[0].x, vertices[0].y, vertices[5].x, vertices[5].y}), (Box{0, 0, 640, 960}));
+    const auto* colour = reinterpret_cast<const std::uint8_t*>(&vertices[0].colour);
+    EXPECT_THAT(std::vector(colour, colour + 4),
+                testing::ElementsAre(255, 0, 0, 127)); // red, green, blue, alpha
 }
 
 TEST_F(BatchTest, ASplitListenerDrawsTheDeepShapesBeforeTheScene) {

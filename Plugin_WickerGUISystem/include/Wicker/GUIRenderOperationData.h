@@ -16,12 +16,17 @@ struct Vertex {
     float x;
     float y;
     float z;
-    /// Packed ARGB.
+    /// In memory the bytes red, green, blue, alpha, as the render system reads them: see toVertexColour.
     std::uint32_t colour;
-    /// Shifted by kTexelShift, like an Image's; the back end takes the shift out again.
+    /// Shifted by kTexelShift, like an Image's; the draw calls take the shift out again.
     float u;
     float v;
 };
+
+/// Between packed ARGB and the order of a vertex colour, either way: red and blue change places.
+inline constexpr std::uint32_t toVertexColour(std::uint32_t colour) {
+    return (colour & 0xFF00FF00u) | (colour >> 16 & 0xFFu) | (colour & 0xFFu) << 16;
+}
 
 /// The z that shapes write. The order of writing alone decides what covers what.
 inline constexpr float kVertexDepth = 1.0f;

@@ -339,11 +339,11 @@ protected:
 
     /// Writes six vertices and returns the place after them. Without an image they span the whole texture.
     static Vertex* writeQuadToBuffer(Vertex* vertices, const Ogre::Vector2* points, const Image* image,
-                                     std::uint32_t argb, const QuadIndices& indices,
+                                     std::uint32_t colour, const QuadIndices& indices,
                                      const Ogre::Vector2& uvOffset = {0, 0});
 
-    /// Each channel is clamped.
-    static std::uint32_t packARGB(const Ogre::ColourValue& colour);
+    /// As a vertex colour. Each channel is clamped.
+    static std::uint32_t packColour(const Ogre::ColourValue& colour);
 
     /// Queues the children alone, back to front.
     void findVisibleChildShapes(float timeStep, unsigned visibilityMask);

@@ -47,8 +47,8 @@ struct TextEffect {
                type != Type::Color;
     }
     bool covers(int position) const { return start <= position && (position <= end || end == kToTheEnd); }
-    /// The corner is in the text frame's own pixels.
-    void apply(Ogre::Vector2& corner, std::uint32_t& argb) const;
+    /// The corner is in the text frame's own pixels; the colour is a vertex colour.
+    void apply(Ogre::Vector2& corner, std::uint32_t& colour) const;
 };
 
 } // namespace Wicker::GUI

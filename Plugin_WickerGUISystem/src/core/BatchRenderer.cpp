@@ -22,28 +22,26 @@ namespace {
 constexpr unsigned short kSource = 0;
 constexpr std::size_t kTextureUnit = 0;
 
-/// To the bytes red, green, blue, alpha.
-std::uint32_t swapRedAndBlue(std::uint32_t argb) {
-    return (argb & 0xFF00FF00u) | std::rotl(argb & 0x00FF00FFu, 16);
-}
-
-/// OpenGL samples at the centres of pixels, so coordinates that are shifted would blur the picture.
-Ogre::Vector2 texelShiftOf(const MaterialData& material) {
+/// OpenGL samples at the centres of pixels, so coordinates that are shifted would blur the picture: the
+/// texture matrix takes the shift out again.
+Ogre::Matrix4 textureMatrixOf(const MaterialData& material) {
     const Ogre::TexturePtr& texture = material.getTexture();
     if (!texture)
-        return {0, 0};
-    return kTexelShift / Loom::Rect2D{texture->getWidth(), texture->getHeight()}.asVector2();
+        return Ogre::Matrix4::IDENTITY;
+    const Ogre::Vector2 shift =
+        kTexelShift / Loom::Rect2D{texture->getWidth(), texture->getHeight()}.asVector2();
+    Ogre::Matrix4 matrix = Ogre::Matrix4::IDENTITY;
+    matrix.makeTrans(-shift.x, -shift.y, 0);
+    return matrix;
 }
 
-void convert(std::span<const Vertex> vertices, Vertex* out, Ogre::Vector2 toClip, Ogre::Vector2 texelShift) {
-    const Ogre::Vector2 kClipTopLeft(-1, 1);
-    for (const Vertex& vertex : vertices)
-        *out++ = {.x = vertex.x * toClip.x + kClipTopLeft.x,
-                  .y = vertex.y * toClip.y + kClipTopLeft.y,
-                  .z = -1,
-                  .colour = swapRedAndBlue(vertex.colour),
-                  .u = vertex.u - texelShift.x,
-                  .v = vertex.v - texelShift.y};
+/// From the pixels of the GUI's area, y downwards, to clip space; every z becomes -1.
+Ogre::Matrix4 pixelsToClipSpace(const Loom::Rect2D& area) {
+    const Ogre::Vector2 scale = Ogre::Vector2(2, -2) / area.asVector2();
+    return {scale.x, 0,       0, -1, //
+            0,       scale.y, 0, 1,  //
+            0,       0,       0, -1, //
+            0,       0,       0, 1};
 }
 
 /// Also switches the fog off.
@@ -84,9 +82,10 @@ void modulateTextureByVertexColour(Ogre::RenderSystem& renderSystem) {
 }
 
 /// Flat and alpha-blended, whatever the scene has left behind.
-void initRenderStates(Ogre::RenderSystem& renderSystem, Ogre::Viewport& viewport) {
+void initRenderStates(Ogre::RenderSystem& renderSystem, Ogre::Viewport& viewport,
+                      const Ogre::Matrix4& projection) {
     renderSystem._setViewport(&viewport);
-    setMatrices(renderSystem, Ogre::Matrix4::IDENTITY, Ogre::Matrix4::IDENTITY);
+    setMatrices(renderSystem, Ogre::Matrix4::IDENTITY, projection);
     renderSystem.setLightingEnabled(false);
     renderSystem._setDepthBufferParams(/*depthTest=*/false, /*depthWrite=*/false);
     renderSystem._setDepthBias(0, 0);
@@ -109,6 +108,7 @@ void initRenderStates(Ogre::RenderSystem& renderSystem, Ogre::Viewport& viewport
 
 void restoreRenderStates(Ogre::RenderSystem& renderSystem, const Ogre::Viewport& viewport) {
     renderSystem.setScissorTest(false);
+    renderSystem._setTextureMatrix(kTextureUnit, Ogre::Matrix4::IDENTITY);
     bindPrograms(renderSystem, MaterialPass());
     if (const Ogre::Camera* camera = viewport.getCamera())
         setMatrices(renderSystem, camera->getViewMatrix(/*ownFrustumOnly=*/true),
@@ -146,19 +146,12 @@ void BatchRenderer::createBuffer(std::size_t maxVertices) {
     mVertexData.vertexBufferBinding->setBinding(kSource, mBuffer);
 }
 
-void BatchRenderer::upload(std::span<const Vertex> vertices, Batches batches, const Loom::Rect2D& area) {
+void BatchRenderer::upload(std::span<const Vertex> vertices) {
     if (vertices.empty())
         return;
     if (vertices.size() > mBuffer->getNumVertices())
         createBuffer(std::bit_ceil(vertices.size()));
-
-    const Ogre::HardwareBufferLockGuard lock(mBuffer, 0, vertices.size_bytes(),
-                                             Ogre::HardwareBuffer::HBL_DISCARD);
-    const Ogre::Vector2 toClip = Ogre::Vector2(2, -2) / area.asVector2();
-    for (const GUIRenderOperationData& batch : batches)
-        convert(vertices.subspan(batch.vertexStart, batch.getVertexCount()),
-                static_cast<Vertex*>(lock.pData) + batch.vertexStart, toClip,
-                texelShiftOf(*batch.materialData));
+    mBuffer->writeData(0, vertices.size_bytes(), vertices.data(), /*discardWholeBuffer=*/true);
 }
 
 void BatchRenderer::draw(Batches batches, const Loom::Rect2D& area) {
@@ -167,7 +160,7 @@ void BatchRenderer::draw(Batches batches, const Loom::Rect2D& area) {
         return;
 
     Ogre::Viewport& viewport = *Loom::Application::getInstance().getRenderWindow()->getViewport(0);
-    initRenderStates(*renderSystem, viewport);
+    initRenderStates(*renderSystem, viewport, pixelsToClipSpace(area));
     for (const GUIRenderOperationData& batch : batches) {
         renderSystem->setScissorTest(batch.scissorEnabled, toViewport(batch.scissorRect, area, viewport));
         drawBatch(*renderSystem, batch);
@@ -182,6 +175,7 @@ void BatchRenderer::drawBatch(Ogre::RenderSystem& renderSystem, const GUIRenderO
     const Ogre::TexturePtr& texture = batch.materialData->getTexture();
     renderSystem._setTexture(kTextureUnit, texture != nullptr, texture);
     if (texture) {
+        renderSystem._setTextureMatrix(kTextureUnit, textureMatrixOf(*batch.materialData));
         mSampler.setAddressingMode(batch.addressingMode);
         mSampler.setFiltering(batch.minFilter, Ogre::FO_LINEAR, Ogre::FO_NONE);
         renderSystem._setSampler(kTextureUnit, mSampler);

@@ -19,9 +19,9 @@ public:
     /// The buffer grows when a frame needs more.
     explicit BatchRenderer(unsigned maxVertices);
 
-    /// Fills the buffer with the batches' vertices: in clip space, in the render system's colour order
-    /// and without the texel shift.
-    void upload(std::span<const Vertex> vertices, Batches batches, const Loom::Rect2D& area);
+    /// Copies the vertices into the buffer as they are: the draw calls project pixels to clip space and
+    /// take out the texel shift.
+    void upload(std::span<const Vertex> vertices);
     /// Into the main viewport. Without a render system it does nothing.
     void draw(Batches batches, const Loom::Rect2D& area);
 

@@ -35,9 +35,9 @@ inline Ogre::Vector2 snap(Ogre::Vector2 point) {
     return point + kTieBreaker + kWithoutFraction - kWithoutFraction;
 }
 
-inline void writeQuad(Vertex* out, const Corners& points, const Corners& uvs, std::uint32_t argb) {
+inline void writeQuad(Vertex* out, const Corners& points, const Corners& uvs, std::uint32_t colour) {
     const auto write = [&](std::size_t corner) {
-        *out++ = {points[corner].x, points[corner].y, kVertexDepth, argb, uvs[corner].x, uvs[corner].y};
+        *out++ = {points[corner].x, points[corner].y, kVertexDepth, colour, uvs[corner].x, uvs[corner].y};
     };
     write(0), write(1), write(2);
     write(3), write(0), write(2);
@@ -58,15 +58,15 @@ public:
 
     void writeGlyph(Vertex* out, const Glyph& glyph, const Ogre::Vector2& pen, std::size_t position) const {
         Corners corners = cornersOf(pen + glyph.offset * mLayout.scale, glyph.size * mLayout.scale);
-        std::uint32_t argb = mPaint.argb;
+        std::uint32_t colour = mPaint.colour;
         if (mKeepsRectangles)
             corners = cornersBetween(toScreen(corners[0]), toScreen(corners[2]));
         else
-            corners = moveEach(applyTextEffects(static_cast<int>(position), corners, argb),
+            corners = moveEach(applyTextEffects(static_cast<int>(position), corners, colour),
                                [this](auto corner) { return toScreen(corner); });
 
         const Corners uvs = cornersOf((glyph.source + kTexelShift) * mTexelSize, glyph.size * mTexelSize);
-        writeQuad(out, corners, uvs, argb);
+        writeQuad(out, corners, uvs, colour);
     }
 
     /// In its own colours, and untouched by the effects.
@@ -84,7 +84,7 @@ public:
             corner = mPaint.transform.transform(corner);
         const Ogre::Vector2 uv(image.leftU, image.topV);
         writeQuad(out, corners, cornersOf(uv, Ogre::Vector2(image.rightU, image.bottomV) - uv),
-                  mPaint.argb | kWhite);
+                  mPaint.colour | kWhite);
     }
 
 private:
@@ -94,11 +94,11 @@ private:
         return snap(mPaint.transform.transform(point));
     }
 
-    Corners applyTextEffects(int position, Corners corners, std::uint32_t& argb) const {
+    Corners applyTextEffects(int position, Corners corners, std::uint32_t& colour) const {
         for (const TextEffect* effect : mPaint.effects)
             if (effect->covers(position))
                 for (Ogre::Vector2& corner : corners)
-                    effect->apply(corner, argb);
+                    effect->apply(corner, colour);
         return corners;
     }
 

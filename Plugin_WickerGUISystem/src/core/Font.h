@@ -54,7 +54,8 @@ struct TextPaint {
     /// The top left corner of the box, before the transform.
     Ogre::Vector2 origin;
     const Matrix2D& transform;
-    std::uint32_t argb;
+    /// A vertex colour.
+    std::uint32_t colour;
     std::span<const TextEffect* const> effects;
 };
 

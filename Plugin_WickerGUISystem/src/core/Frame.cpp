@@ -259,7 +259,7 @@ void Frame::_queueForRendering(const Ogre::ColourValue& colour, const Image* ima
     MaterialData* material =
         image ? image->owner->getDeclaredMaterialData() : system.getBaseWhiteMaterialData();
     Vertex* vertices = system.addQuads(getBatchState(material, FRAME_MIN_FILTER_DEFAULT));
-    writeQuadToBuffer(vertices, mCorners.data(), image, packARGB(colour), kIndices, mUVOffset);
+    writeQuadToBuffer(vertices, mCorners.data(), image, packColour(colour), kIndices, mUVOffset);
 }
 
 BatchState Frame::getBatchState(MaterialData* material, Ogre::FilterOptions minFilter) const {

@@ -17,7 +17,7 @@ Frame::Corners Frame::queuePieceGrid(std::span<const GridLine> lines, std::span<
             points[first++] = _getTransform().transform({x + offset, y});
     };
 
-    const std::uint32_t colour = packARGB(getDerivedBackgroundColor());
+    const std::uint32_t colour = packColour(getDerivedBackgroundColor());
     for (std::size_t row = 0; row + 1 < lines.size(); ++row) {
         place(lines[row], 0);
         place(lines[row + 1], kBelow);

@@ -125,15 +125,15 @@ void Shape::findVisibleChildShapes(float timeStep, unsigned visibilityMask) {
         child->findVisibleShapes(timeStep, visibilityMask);
 }
 
-std::uint32_t Shape::packARGB(const Ogre::ColourValue& colour) {
+std::uint32_t Shape::packColour(const Ogre::ColourValue& colour) {
     const auto byte = [](float channel) {
         return static_cast<std::uint32_t>(Loom::Math::clamp(channel, 0, 1) * 255);
     };
-    return byte(colour.a) << 24 | byte(colour.r) << 16 | byte(colour.g) << 8 | byte(colour.b);
+    return byte(colour.a) << 24 | byte(colour.b) << 16 | byte(colour.g) << 8 | byte(colour.r);
 }
 
 Vertex* Shape::writeQuadToBuffer(Vertex* vertices, const Ogre::Vector2* points, const Image* image,
-                                 std::uint32_t argb, const QuadIndices& indices,
+                                 std::uint32_t colour, const QuadIndices& indices,
                                  const Ogre::Vector2& uvOffset) {
     const float left = image ? image->leftU + uvOffset.x : 0;
     const float top = image ? image->topV + uvOffset.y : 0;
@@ -142,7 +142,7 @@ Vertex* Shape::writeQuadToBuffer(Vertex* vertices, const Ogre::Vector2* points, 
 
     const auto write = [&](unsigned vertex, float u, float v) {
         const Ogre::Vector2& point = points[indices[vertex]];
-        vertices[vertex] = {point.x, point.y, kVertexDepth, argb, u, v};
+        vertices[vertex] = {point.x, point.y, kVertexDepth, colour, u, v};
     };
     write(0, left, top);
     write(1, right, top);

@@ -37,7 +37,7 @@ void System::rebuild(float timeStep, const DepthWindow& window) {
         mDirty = true; // the batches are half made
         throw;
     }
-    mRenderer->upload(getVertices(), getBatches(), mArea);
+    mRenderer->upload(getVertices());
 }
 
 bool System::hasLostATexture() const {

@@ -2,11 +2,12 @@
 
 #include "Loom/Math.h"
 #include "Loom/Timer.h"
+#include "Wicker/GUIRenderOperationData.h"
 
 namespace Wicker::GUI {
 
 // A text frame that shows an animated effect marks the GUI dirty each time it draws.
-void TextEffect::apply(Ogre::Vector2& corner, std::uint32_t& argb) const {
+void TextEffect::apply(Ogre::Vector2& corner, std::uint32_t& colour) const {
     const auto pixels = static_cast<float>(value);
     const auto wave = [&] {
         return pixels *
@@ -46,7 +47,7 @@ void TextEffect::apply(Ogre::Vector2& corner, std::uint32_t& argb) const {
         corner += {noise(), noise()};
         break;
     case Type::Color:
-        argb = static_cast<std::uint32_t>(value);
+        colour = toVertexColour(static_cast<std::uint32_t>(value));
         break;
     }
 }

@@ -87,7 +87,7 @@ TextPaint TextFrame::getTextPaint() const {
                                 static_cast<float>(rectangle.absTop()));
     Ogre::ColourValue colour = mTextColor;
     colour.a *= getDerivedAlpha();
-    return {topLeft + static_cast<float>(mPadding), _getTransform(), packARGB(colour), mEffects};
+    return {topLeft + static_cast<float>(mPadding), _getTransform(), packColour(colour), mEffects};
 }
 
 float TextFrame::getSheetScaleFactor() {

@@ -23,7 +23,7 @@ Box toTexels(const Box& uv, const Ogre::Texture& texture) {
 Quad makeQuad(std::span<const Vertex> vertices, const Ogre::Texture* texture, unsigned batch) {
     return {.box = boundsOf(vertices, &Vertex::x, &Vertex::y),
             .texels = texture ? toTexels(boundsOf(vertices, &Vertex::u, &Vertex::v), *texture) : Box{},
-            .argb = vertices.front().colour,
+            .argb = toVertexColour(vertices.front().colour),
             .texture = texture ? texture->getName() : "",
             .batch = batch};
 }
