@@ -128,9 +128,13 @@ protected:
     Ogre::Vector2 updateRectangleBase(const Ogre::Vector2& parentSize) override;
     void setReferenceSize(const Ogre::Vector2& size) { mRectangle.referenceSize = size; }
 
-    /// The corner points are what is drawn and hit.
-    void updateCornerPoints() { mCorners = transformRectangle(mRectangle); }
-    void setCornerPoints(const Corners& corners) { mCorners = corners; }
+    /// The corner points are what is drawn and hit. They are kept until the rectangle or the transform
+    /// changes.
+    void updateCornerPoints();
+    void setCornerPoints(const Corners& corners) {
+        mCorners = corners;
+        mCornersVersion = kStaleCorners;
+    }
     std::span<const Ogre::Vector2> getShapeCornerPoints() const override { return mCorners; }
 
     /// One quad on the corner points; the image may be null. Nothing when the colour is all but clear.
@@ -162,8 +166,14 @@ private:
     bool stepThroughImageSet();
     bool stepThroughSequence(float& interval);
 
+    static constexpr std::uint32_t kStaleCorners = ~0u;
+
     Loom::URect mRectangle;
     Corners mCorners{Ogre::Vector2(0, 0), Ogre::Vector2(0, 0), Ogre::Vector2(0, 0), Ogre::Vector2(0, 0)};
+    // What the corners were last computed from: the rectangle, its edges in pixels and the transform.
+    Loom::URect mCornersRectangle;
+    std::array<float, 4> mCornersEdges{0, 0, 0, 0}; // left, top, right, bottom
+    std::uint32_t mCornersVersion = kStaleCorners;
     ImageRef mBackgroundImage;
     Ogre::Vector2 mUVOffset{0, 0};
     Ogre::Vector2 mUVScrollSpeed{0, 0};

@@ -183,6 +183,8 @@ public:
     const Matrix2D& getTransform();
     /// The same as of the last update, which is also what the next two go by.
     const Matrix2D& _getTransform() const { return mTransform; }
+    /// Changes whenever the transform does, so that what was computed from it can be kept until then.
+    std::uint32_t _getTransformVersion() const { return mTransformVersion; }
     Ogre::Vector2 getDerivedAbsolutePosition() const { return mTransform.getTranslation(); }
     /// `in` and `out` may be the same array.
     void transformPoints(std::span<const Ogre::Vector2> in, std::span<Ogre::Vector2> out) const;
@@ -402,8 +404,19 @@ private:
     Shape& getTop();
 
     void markBranchDirty();
-    void updateBranch(const Ogre::Vector2& parentSize, bool changed);
-    void computeTransform();
+    /// What an update of a branch does to each shape of it, beyond what the shape itself needs.
+    enum class Update {
+        Nothing,
+        /// The transform follows that of the parent.
+        Compose,
+        /// The layout is resolved against the size that the parent offers, then composed.
+        Resolve,
+        /// So also for all below.
+        ResolveAll,
+    };
+    void updateBranch(const Ogre::Vector2& parentSize, Update update);
+    void resolveLocalTransform();
+    void composeTransform();
 
     bool initChildrenFromDescription(const ShapeDesc& desc);
     void discardStrayChildren(const ShapeDesc& desc);
@@ -418,13 +431,14 @@ private:
     Shape* mParent = nullptr;
     std::vector<Shape*> mChildren;
     Matrix2D mTransform = Matrix2D::IDENTITY;
+    std::uint32_t mTransformVersion = 0; // counts the changes of mTransform
     float mAlpha = 1;
     unsigned mInheritFlags = InheritAll;
     unsigned mVisibilityFlags = kAlwaysVisible;
     bool mVisible = true;
     bool mFindVisibleChildShapes = true;
 
-    bool mTransformDirty = false;
+    bool mTransformDirty = true; // a new shape has yet to resolve its layout
     bool mBranchDirty = false; // here or below, something needs an update; if set, it is on all ancestors too
     bool mChildDepthsDirty = false;
     bool mEnabledEvenIfNotVisible = false;
@@ -436,6 +450,11 @@ private:
     Ogre::Vector2 mScale{1, 1};
     Ogre::Vector2 mShear{0, 0};
     Ogre::Radian mRotation{0};
+    // The layout as last resolved: what the base transform is multiplied with, and the size offered to the
+    // children.
+    Matrix2D mLocalTransform = Matrix2D::IDENTITY;
+    bool mLocalIsTranslation = true;
+    Ogre::Vector2 mOfferedSize{0, 0};
 
     unsigned mDepth = kDefaultDepth;
     int mTabIndex = 0;

@@ -132,6 +132,23 @@ Frame::Corners Frame::transformRectangle(const Loom::URect& rectangle) const {
             matrix.transform({left, bottom})};
 }
 
+void Frame::updateCornerPoints() {
+    if (!(mRectangle == mCornersRectangle) || mRectangle.referenceSize != mCornersRectangle.referenceSize) {
+        mCornersRectangle = mRectangle;
+        mCornersEdges = {static_cast<float>(mRectangle.absLeft()), static_cast<float>(mRectangle.absTop()),
+                         static_cast<float>(mRectangle.absRight()),
+                         static_cast<float>(mRectangle.absBottom())};
+        mCornersVersion = kStaleCorners;
+    }
+    if (mCornersVersion == _getTransformVersion())
+        return;
+    mCornersVersion = _getTransformVersion();
+    const auto [left, top, right, bottom] = mCornersEdges;
+    const Matrix2D& matrix = _getTransform();
+    mCorners = {matrix.transform({left, top}), matrix.transform({right, top}),
+                matrix.transform({right, bottom}), matrix.transform({left, bottom})};
+}
+
 Ogre::Vector2 Frame::getTransformedCenter() const {
     return mCorners[0].midPoint(mCorners[2]);
 }

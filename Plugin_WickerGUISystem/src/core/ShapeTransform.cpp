@@ -8,6 +8,9 @@
 #include "Wicker/Sheet.h"
 #include "Wicker/System.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace Wicker::GUI {
 
 void Shape::setPosition(const Loom::UVector2& position) {
@@ -67,39 +70,61 @@ void Shape::updateTransform() {
 
 void Shape::updateTransformIfDirty() {
     if (Shape& top = getTop(); top.mBranchDirty)
-        top.updateBranch(System::getInstance().getArea().asVector2(), top.mTransformDirty);
+        top.updateBranch(System::getInstance().getArea().asVector2(), Update::Nothing);
 }
 
-void Shape::updateBranch(const Ogre::Vector2& parentSize, bool changed) {
-    const Ogre::Vector2 size = updateRectangleBase(parentSize);
-    if (changed)
-        computeTransform();
+void Shape::updateBranch(const Ogre::Vector2& parentSize, Update update) {
+    if (mTransformDirty)
+        update = std::max(update, Update::Resolve);
+
+    bool sizeChanged = false;
+    if (update >= Update::Resolve) {
+        const Ogre::Vector2 size = updateRectangleBase(parentSize);
+        sizeChanged = size != std::exchange(mOfferedSize, size);
+        resolveLocalTransform();
+    }
+    if (update >= Update::Compose)
+        composeTransform();
     mTransformDirty = false;
     mBranchDirty = false;
+
+    // A parent that only moved leaves its children's layout as it was. Below a sheet, the sizes may refer to
+    // the sheet's.
+    Update childUpdate = update;
+    if (update == Update::Resolve && asSheet())
+        childUpdate = Update::ResolveAll;
+    else if (update == Update::Resolve && !sizeChanged)
+        childUpdate = Update::Compose;
 
     if (mChildDepthsDirty)
         updateChildDepthSorting();
     for (Shape* child : mChildren) {
-        if (changed || child->mBranchDirty)
-            child->updateBranch(size, changed || child->mTransformDirty);
+        if (childUpdate != Update::Nothing || child->mBranchDirty)
+            child->updateBranch(mOfferedSize, childUpdate);
     }
 }
 
-void Shape::computeTransform() {
+void Shape::resolveLocalTransform() {
+    const Ogre::Vector2 position = mPosition.asAbsolute(getRectangle().referenceSize);
+    // Most shapes are only placed, and that needs no product of matrices.
+    mLocalIsTranslation =
+        mScale == Ogre::Vector2(1, 1) && mShear == Ogre::Vector2(0, 0) && mRotation == Ogre::Radian(0);
+    if (mLocalIsTranslation)
+        mLocalTransform = {1, 0, position.x, 0, 1, position.y, 0, 0, 1};
+    else
+        mLocalTransform.makeTransform(position, mScale, mRotation, mShear);
+}
+
+void Shape::composeTransform() {
     const Shape* source = !mParent || (mInheritFlags & InheritTransform) ? mParent : getSheet();
     const Matrix2D& base = source ? source->mTransform : Matrix2D::IDENTITY;
-    const Ogre::Vector2 position = mPosition.asAbsolute(getRectangle().referenceSize);
-
-    // Most shapes are only placed, and that needs no product of matrices.
-    if (mScale == Ogre::Vector2(1, 1) && mShear == Ogre::Vector2(0, 0) && mRotation == Ogre::Radian(0)) {
+    if (mLocalIsTranslation) {
         mTransform = base;
-        mTransform.setTranslation(base.transform(position));
-        return;
+        mTransform.setTranslation(base.transform(mLocalTransform.getTranslation()));
+    } else {
+        mTransform = base * mLocalTransform;
     }
-
-    Matrix2D local;
-    local.makeTransform(position, mScale, mRotation, mShear);
-    mTransform = base * local;
+    ++mTransformVersion;
 }
 
 void Shape::transformPoints(std::span<const Ogre::Vector2> in, std::span<Ogre::Vector2> out) const {
