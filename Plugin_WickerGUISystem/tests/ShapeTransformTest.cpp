@@ -83,6 +83,25 @@ TEST_F(ShapeTransformTest, SizesAreRightWhoeverAsksForATransformFirst) {
     EXPECT_EQ(quads().back().box, (Box{200, 0, 400, 40}));
 }
 
+TEST_F(ShapeTransformTest, AMovedParentTakesItsTreeAlongAndAResizedOneLaysItOutAgain) {
+    Frame& parent = addFrame("parent", {0, 0, 100, 100});
+    Frame& child = addFrame("child", {}, &parent);
+    child.setPosition(UVector2::relative(0.5f, 0.5f));
+    child.setSize(UVector2::relative(0.5f, 0.5f));
+    Frame& leaf = addFrame("leaf", {}, &child);
+    leaf.setPosition(UVector2::relative(0.5f, 0));
+    leaf.setSize(UVector2::relative(0.5f, 1));
+    EXPECT_EQ(quads().back().box, (Box{75, 50, 100, 100}));
+
+    parent.move(UVector2::pixels(10, 20));
+    EXPECT_EQ(quads().back().box, (Box{85, 70, 110, 120}));
+    EXPECT_TRUE(leaf.containsAbsolute({86, 71}));
+    EXPECT_FALSE(leaf.containsAbsolute({76, 51}));
+
+    parent.setSize(UVector2::pixels(200, 100));
+    EXPECT_EQ(quads().back().box, (Box{160, 70, 210, 120}));
+}
+
 TEST_F(ShapeTransformTest, DeeperChildrenAreDrawnFirstAndEqualOnesKeepTheirOrder) {
     Frame& parent = addFrame("parent");
     addFrame("a", {}, &parent);
