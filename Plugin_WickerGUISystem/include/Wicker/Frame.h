@@ -174,6 +174,12 @@ private:
     Loom::URect mCornersRectangle;
     std::array<float, 4> mCornersEdges{0, 0, 0, 0}; // left, top, right, bottom
     std::uint32_t mCornersVersion = kStaleCorners;
+    // The last colour of either kind of quad, untextured and textured, as a vertex colour.
+    struct PackedColour {
+        Ogre::ColourValue colour{0, 0, 0, 0};
+        std::uint32_t packed = 0;
+    };
+    std::array<PackedColour, 2> mPackedColours;
     ImageRef mBackgroundImage;
     Ogre::Vector2 mUVOffset{0, 0};
     Ogre::Vector2 mUVScrollSpeed{0, 0};

@@ -276,7 +276,10 @@ void Frame::_queueForRendering(const Ogre::ColourValue& colour, const Image* ima
     MaterialData* material =
         image ? image->owner->getDeclaredMaterialData() : system.getBaseWhiteMaterialData();
     Vertex* vertices = system.addQuads(getBatchState(material, FRAME_MIN_FILTER_DEFAULT));
-    writeQuadToBuffer(vertices, mCorners.data(), image, packColour(colour), kIndices, mUVOffset);
+    PackedColour& packed = mPackedColours[image != nullptr];
+    if (packed.colour != colour)
+        packed = {colour, packColour(colour)};
+    writeQuadToBuffer(vertices, mCorners.data(), image, packed.packed, kIndices, mUVOffset);
 }
 
 BatchState Frame::getBatchState(MaterialData* material, Ogre::FilterOptions minFilter) const {
