@@ -30,7 +30,9 @@ constexpr int kUsageError = 2;
 Loom::ApplicationOptions getEngineOptions() {
     Loom::ApplicationOptions options;
     options.gameDirectory = BUILT_GAME_DIR;
-    options.userDirectory = BENCH_USER_DIR;
+    // A user folder serves one run at a time: runs side by side each name their own.
+    const char* userDirectory = std::getenv("GUI_BENCH_USER_DIR");
+    options.userDirectory = userDirectory ? userDirectory : BENCH_USER_DIR;
     options.plugins = {"Plugin_WickerGUISystem"};
     options.settings["sound_output"] = "none";
     options.resourceFolders = {BENCH_MEDIA_DIR};
