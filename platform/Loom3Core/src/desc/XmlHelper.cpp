@@ -3,7 +3,9 @@
 #include "Loom/Exception.h"
 #include "Loom/ResourceLoader.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <optional>
 
 namespace Loom::XmlHelper {
@@ -30,8 +32,20 @@ std::size_t findEndOfOpeningTag(std::string_view text, std::size_t start) {
     return std::string_view::npos;
 }
 
+bool isNameEnd(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) || c == '=' || c == '/' || c == '>';
+}
+
+/// Where TinyXML starts an element: a '<' before a letter, an underscore or any byte from 127 up.
+bool startsElement(std::string_view text, std::size_t at) {
+    const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+    return next >= 127 || next == '_' || std::isalpha(next);
+}
+
 /// TinyXML recurses for each level, until the stack runs out. All other damage is left for it to find.
-void requireBoundedDepth(std::string_view text, const std::string& fileName) {
+/// Returns where each element starts, in the order of the text.
+std::vector<std::size_t> requireBoundedDepth(std::string_view text, const std::string& fileName) {
+    std::vector<std::size_t> elementStarts;
     int depth = 0;
     for (std::size_t at = text.find('<'); at < text.size(); at = text.find('<', at)) {
         const std::string_view markup = text.substr(at);
@@ -45,21 +59,100 @@ void requireBoundedDepth(std::string_view text, const std::string& fileName) {
             at = text.find('>', at);
             depth = std::max(depth - 1, 0);
         } else {
+            if (startsElement(text, at))
+                elementStarts.push_back(at);
             at = findEndOfOpeningTag(text, at);
             if (at < text.size() && text[at - 1] != '/' && ++depth > kMaxDepth)
                 failAt(fileName, countLines(text.substr(0, at)), "the elements are nested too deeply");
         }
     }
+    return elementStarts;
+}
+
+bool hasCarriageReturnOrMultiByte(std::string_view text) {
+    const auto isOne = [](char c) {
+        return static_cast<unsigned char>((static_cast<unsigned char>(c) & 0x80) | (c == '\r'));
+    };
+    // In blocks of a fixed length, which the compiler makes vector operations of.
+    constexpr std::size_t kBlock = 32;
+    unsigned char found = 0;
+    std::size_t at = 0;
+    for (; at + kBlock <= text.size(); at += kBlock) {
+        for (std::size_t i = 0; i < kBlock; ++i)
+            found |= isOne(text[at + i]);
+    }
+    for (; at < text.size(); ++at)
+        found |= isOne(text[at]);
+    return found != 0;
+}
+
+/// The line of each place, counted as TinyXML counts while it tracks them: "\r\n", "\n\r" and a lone '\r'
+/// or '\n' each end a line, and the lead byte of a UTF-8 sequence takes the bytes that it announces with it,
+/// whatever they are. The places are in ascending order; the text ends in a null byte.
+std::vector<int> countRows(const char* text, std::size_t size, const std::vector<std::size_t>& places) {
+    std::vector<int> rows;
+    rows.reserve(places.size());
+    int row = 1;
+    const char* p = text;
+    if (!hasCarriageReturnOrMultiByte(std::string_view(text, size))) {
+        for (const std::size_t place : places) {
+            while (const void* found = std::memchr(p, '\n', text + place - p)) {
+                p = static_cast<const char*>(found) + 1;
+                ++row;
+            }
+            p = text + place;
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    for (const std::size_t place : places) {
+        for (const char* end = text + place; p < end;) {
+            const auto c = static_cast<unsigned char>(*p);
+            if (c == '\n' || c == '\r') {
+                ++row;
+                ++p;
+                if ((*p == '\n' || *p == '\r') && *p != static_cast<char>(c))
+                    ++p;
+            } else if (c == 0xEF && (!p[1] || !p[2])) {
+                break; // the parser has stopped before this
+            } else {
+                p += std::max(TiXmlBase::utf8ByteTable[c], 1);
+            }
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+/// Row() reads a member that the parser sets only while it tracks places.
+class PlaceSetter : public TiXmlBase {
+public:
+    static void setRow(TiXmlBase& node, int row) { (node.*&PlaceSetter::location).row = row - 1; }
+};
+
+/// Gives each element the line where it starts, in document order, as long as the elements are the ones
+/// that the scan found; false when they are not.
+bool setElementRows(TiXmlNode& parent, std::string_view text, const std::vector<std::size_t>& starts,
+                    const std::vector<int>& rows, std::size_t& next) {
+    for (TiXmlElement* element = parent.FirstChildElement(); element;
+         element = element->NextSiblingElement()) {
+        if (next >= starts.size())
+            return false;
+        const std::string& tag = element->ValueStr();
+        const std::string_view atStart = text.substr(starts[next] + 1);
+        if (!atStart.starts_with(tag) || (atStart.size() > tag.size() && !isNameEnd(atStart[tag.size()])))
+            return false;
+        PlaceSetter::setRow(*element, rows[next++]);
+        if (!setElementRows(*element, text, starts, rows, next))
+            return false;
+    }
+    return true;
 }
 
 struct Mistake {
     int line;
     std::string message;
 };
-
-bool isNameEnd(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) || c == '=' || c == '/' || c == '>';
-}
 
 /// A value that has lost its closing quote runs on over the lines after it, up to the opening quote of a
 /// later value: it holds a line that starts with a tag, and ends in the '=' of that value's name.
@@ -136,11 +229,28 @@ void fail(const TiXmlNode& node, const std::string& message) {
 TiXmlElement& parseDocument(const std::string& text, const std::string& fileName, TiXmlDocument& document) {
     document.Clear();
     document.SetValue(fileName);
-    requireBoundedDepth(text, fileName);
+    const std::vector<std::size_t> elementStarts = requireBoundedDepth(text, fileName);
 
     // TinyXML reads past the end of a text that stops inside a UTF-8 sequence.
     const std::string padded = text + std::string(4, '\0');
-    document.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    // Its own tracking of places costs as much as a third of the parse: the lines of the elements are
+    // counted here instead, and the parse is repeated with tracking only when they cannot be.
+    const int tabSize = document.TabSize();
+    const auto parse = [&](int tabSizeForParse) {
+        document.Clear();
+        document.SetTabSize(tabSizeForParse);
+        document.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        document.SetTabSize(tabSize);
+    };
+    parse(0);
+    if (!document.Error()) {
+        const std::vector<int> rows = countRows(padded.c_str(), text.size(), elementStarts);
+        std::size_t next = 0;
+        if (!setElementRows(document, text, elementStarts, rows, next) || next != elementStarts.size())
+            parse(std::max(tabSize, 1));
+    } else {
+        parse(std::max(tabSize, 1));
+    }
 
     if (document.Error()) {
         // The errors that come without a place are about the text ending too soon.
