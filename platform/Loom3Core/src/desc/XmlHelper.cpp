@@ -23,13 +23,39 @@ int countLines(std::string_view text) {
 
 /// The '>' that is in no attribute's value, or npos.
 std::size_t findEndOfOpeningTag(std::string_view text, std::size_t start) {
-    for (std::size_t at = start; at < text.size(); ++at) {
-        if (text[at] == '>')
-            return at;
-        if (text[at] == '"' || text[at] == '\'')
-            at = std::min(text.find(text[at], at + 1), text.size());
+    constexpr auto npos = std::string_view::npos;
+    std::size_t end = text.find('>', start);
+    if (end == npos)
+        return npos;
+    // The next quote of each kind before that '>', or the '>' itself when there is none: each is looked for
+    // again only once it has been passed, so that the tag is gone over in a few long searches.
+    const auto nextBeforeEnd = [&](char quote, std::size_t from) {
+        const std::size_t found = text.substr(0, end).find(quote, from);
+        return found == npos ? end : found;
+    };
+    std::size_t nextDouble = nextBeforeEnd('"', start);
+    std::size_t nextSingle = nextBeforeEnd('\'', start);
+    for (;;) {
+        const std::size_t quote = std::min(nextDouble, nextSingle);
+        if (quote == end)
+            return end;
+        const std::size_t close = text.find(text[quote], quote + 1);
+        if (close == npos)
+            return npos;
+        const std::size_t at = close + 1;
+        if (close > end) {
+            end = text.find('>', at);
+            if (end == npos)
+                return npos;
+            nextDouble = nextBeforeEnd('"', at);
+            nextSingle = nextBeforeEnd('\'', at);
+        } else {
+            if (nextDouble < at)
+                nextDouble = nextBeforeEnd('"', at);
+            if (nextSingle < at)
+                nextSingle = nextBeforeEnd('\'', at);
+        }
     }
-    return std::string_view::npos;
 }
 
 bool isNameEnd(char c) {
@@ -48,14 +74,18 @@ std::vector<std::size_t> requireBoundedDepth(std::string_view text, const std::s
     std::vector<std::size_t> elementStarts;
     int depth = 0;
     for (std::size_t at = text.find('<'); at < text.size(); at = text.find('<', at)) {
-        const std::string_view markup = text.substr(at);
-        if (markup.starts_with("<!--")) {
-            at = text.find("-->", at);
-        } else if (markup.starts_with("<![CDATA[")) {
-            at = text.find("]]>", at);
-        } else if (markup.starts_with("<!") || markup.starts_with("<?")) {
+        const char kind = at + 1 < text.size() ? text[at + 1] : '\0';
+        if (kind == '!') {
+            const std::string_view markup = text.substr(at);
+            if (markup.starts_with("<!--"))
+                at = text.find("-->", at);
+            else if (markup.starts_with("<![CDATA["))
+                at = text.find("]]>", at);
+            else
+                at = text.find('>', at);
+        } else if (kind == '?') {
             at = text.find('>', at);
-        } else if (markup.starts_with("</")) {
+        } else if (kind == '/') {
             at = text.find('>', at);
             depth = std::max(depth - 1, 0);
         } else {
