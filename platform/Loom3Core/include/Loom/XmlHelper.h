@@ -16,7 +16,8 @@ namespace Loom::XmlHelper {
 /// Throws a Loom::Exception that reads "<file>:<line>: <message>".
 [[noreturn]] void fail(const TiXmlNode& node, const std::string& message);
 
-/// Parses into the document and returns its root. Throws like fail() when the text is damaged.
+/// Parses into the document and returns its root. Throws like fail() when the text is damaged. Each element
+/// knows the line where it starts (Row()); the other nodes and the columns are not tracked.
 TiXmlElement& parseDocument(const std::string& text, const std::string& fileName, TiXmlDocument& document);
 TiXmlElement& loadDocument(const std::string& fileName, const ResourceLoader& loader,
                            TiXmlDocument& document);

@@ -263,7 +263,7 @@ TiXmlElement& parseDocument(const std::string& text, const std::string& fileName
 
     // TinyXML reads past the end of a text that stops inside a UTF-8 sequence.
     const std::string padded = text + std::string(4, '\0');
-    // Its own tracking of places costs as much as a third of the parse: the lines of the elements are
+    // Its own tracking of places costs a sixth of the parse: the lines of the elements are
     // counted here instead, and the parse is repeated with tracking only when they cannot be.
     const int tabSize = document.TabSize();
     const auto parse = [&](int tabSizeForParse) {
