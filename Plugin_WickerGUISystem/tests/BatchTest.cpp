@@ -6,6 +6,10 @@
 #include <OgreVertexIndexData.h>
 #include <gmock/gmock.h>
 
+#include <cstring>
+#include <span>
+#include <string>
+
 using namespace Wicker::GUI;
 
 namespace {
@@ -50,6 +54,28 @@ TEST_F(BatchTest, TheVertexBufferHoldsPixelsWithColoursInTheOrderThatTheRenderSy
     const auto* colour = reinterpret_cast<const std::uint8_t*>(&vertices[0].colour);
     EXPECT_THAT(std::vector(colour, colour + 4),
                 testing::ElementsAre(255, 0, 0, 127)); // red, green, blue, alpha
+}
+
+TEST_F(BatchTest, AFrameThatOutgrowsTheVertexBufferKeepsInItAllThatItWrote) {
+    // More quads than the buffer holds at the start, each at its own place.
+    std::string children;
+    for (int i = 0; i < 6000; ++i)
+        children += "<Shape name='q" + std::to_string(i) +
+                    "' factory='Frame'><Properties BackgroundEnabled='true' " +
+                    at(static_cast<float>(i % 600), static_cast<float>(i / 600), 1, 1) + "/></Shape>";
+    load("<Shape name='all' factory='Frame'><Properties " + at(0, 0, 640, 960) + "/><ChildList>" + children +
+         "</ChildList></Shape>");
+    frame();
+
+    const std::span<const Vertex> written = gui().getVertices();
+    ASSERT_EQ(written.size(), 6000u * kVerticesPerQuad);
+    const Ogre::HardwareBufferLockGuard lock(gui().getVertexData()->vertexBufferBinding->getBuffer(0),
+                                             Ogre::HardwareBuffer::HBL_READ_ONLY);
+    const auto* held = static_cast<const Vertex*>(lock.pData);
+    EXPECT_EQ(std::memcmp(held, written.data(), written.size_bytes()), 0);
+    EXPECT_EQ((Box{held[0].x, held[0].y, held[5].x, held[5].y}), (Box{0, 0, 1, 1}));
+    const Vertex& last = held[written.size() - 1];
+    EXPECT_EQ((Ogre::Vector2{last.x, last.y}), (Ogre::Vector2{600, 10}));
 }
 
 TEST_F(BatchTest, ASplitListenerDrawsTheDeepShapesBeforeTheScene) {

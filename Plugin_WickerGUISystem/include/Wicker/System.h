@@ -83,10 +83,10 @@ public:
 
     unsigned getCurrentVertexCount() const { return mVertexCount; }
     /// As the shapes wrote them, in pixels.
-    std::span<const Vertex> getVertices() const { return {mVertices.data(), mVertexCount}; }
+    std::span<const Vertex> getVertices() const { return mRoom.first(mVertexCount); }
     /// In drawing order.
     std::span<const GUIRenderOperationData> getBatches() const { return {mBatches.begin(), mBatches.size()}; }
-    /// Holds the same vertices in clip space, as the render system wants them.
+    /// Holds the same vertices for the render system.
     Ogre::VertexData* getVertexData();
 
     // Materials, made on first use
@@ -140,13 +140,13 @@ private:
     std::vector<Vertex> mCachedVertices;            // only while checking
     std::vector<GUIRenderOperationData> mCachedBatches;
 
-    std::vector<Vertex> mVertices; // all the room there is; mVertexCount of them are written
     unsigned mVertexCount = 0;
     Loom::FixedArray32<GUIRenderOperationData, kMaxBatches> mBatches;
     GUIRenderOperationData* mOpenBatch = nullptr; // the last one, while it may be continued
     Ogre::Vector4 mScissorRect{0, 0, 0, 0};
     bool mScissorEnabled = false;
     std::unique_ptr<BatchRenderer> mRenderer;
+    std::span<Vertex> mRoom; // the renderer's, all there is; mVertexCount of them are written
 
     std::optional<MaterialData> mDefaultMaterialData;
     std::optional<MaterialData> mBaseWhiteMaterialData;
@@ -170,11 +170,11 @@ inline Vertex* System::addQuads(const BatchState& state, unsigned count) {
 
     const unsigned first = mVertexCount;
     const unsigned end = first + count * kVerticesPerQuad;
-    if (end > mVertices.size())
+    if (end > mRoom.size())
         growVertices(end);
     mVertexCount = end;
     mOpenBatch->primitiveCount += count * kTrianglesPerQuad;
-    return mVertices.data() + first;
+    return mRoom.data() + first;
 }
 
 } // namespace Wicker::GUI

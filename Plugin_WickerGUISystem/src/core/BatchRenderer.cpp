@@ -13,8 +13,10 @@
 #include <OgreRoot.h>
 #include <OgreViewport.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 
 namespace Wicker::GUI {
 namespace {
@@ -141,17 +143,42 @@ void BatchRenderer::initVertexData(unsigned maxVertices) {
 }
 
 void BatchRenderer::createBuffer(std::size_t maxVertices) {
+    const Ogre::HardwareVertexBufferSharedPtr old = mBuffer;
     mBuffer = Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(
         sizeof(Vertex), maxVertices, Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY_DISCARDABLE);
     mVertexData.vertexBufferBinding->setBinding(kSource, mBuffer);
+    if (!mBuffer->isSystemMemory()) {
+        if (mArray.size() < maxVertices)
+            mArray.resize(maxVertices); // only before the first rebuild or from growRoom
+        mRoom = mArray;
+        return;
+    }
+    // The memory of a buffer in system memory stays where it is for as long as the buffer lives, locked
+    // or not: the lock only hands out its address.
+    auto* vertices = static_cast<Vertex*>(mBuffer->lock(Ogre::HardwareBuffer::HBL_NORMAL));
+    mBuffer->unlock();
+    if (old && old->isSystemMemory())
+        std::memcpy(vertices, mRoom.data(), std::min(mRoom.size(), maxVertices) * sizeof(Vertex));
+    mRoom = {vertices, maxVertices};
 }
 
-void BatchRenderer::upload(std::span<const Vertex> vertices) {
-    if (vertices.empty())
+std::span<Vertex> BatchRenderer::growRoom(std::size_t count) {
+    const std::size_t size = std::bit_ceil(std::max(count, 2 * mRoom.size()));
+    if (mBuffer->isSystemMemory()) {
+        createBuffer(size);
+    } else {
+        mArray.resize(size);
+        mRoom = mArray;
+    }
+    return mRoom;
+}
+
+void BatchRenderer::upload(std::size_t count) {
+    if (count == 0 || mBuffer->isSystemMemory())
         return;
-    if (vertices.size() > mBuffer->getNumVertices())
-        createBuffer(std::bit_ceil(vertices.size()));
-    mBuffer->writeData(0, vertices.size_bytes(), vertices.data(), /*discardWholeBuffer=*/true);
+    if (count > mBuffer->getNumVertices()) // the array has grown
+        createBuffer(mArray.size());
+    mBuffer->writeData(0, count * sizeof(Vertex), mRoom.data(), /*discardWholeBuffer=*/true);
 }
 
 void BatchRenderer::draw(Batches batches, const Loom::Rect2D& area) {

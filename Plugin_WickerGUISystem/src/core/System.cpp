@@ -36,8 +36,8 @@ Material* loadOnce(std::optional<Material>& material, const Names&... names) {
 } // namespace
 
 System::System()
-    : mArea(Loom::Application::getInstance().getWindowSize()), mVertices(kInitialVertexCount),
-      mRenderer(std::make_unique<BatchRenderer>(kInitialVertexCount)) {
+    : mArea(Loom::Application::getInstance().getWindowSize()),
+      mRenderer(std::make_unique<BatchRenderer>(kInitialVertexCount)), mRoom(mRenderer->getRoom()) {
     initImageSets();
     initFonts();
     initShapeManager();

@@ -37,7 +37,7 @@ void System::rebuild(float timeStep, const DepthWindow& window) {
         mDirty = true; // the batches are half made
         throw;
     }
-    mRenderer->upload(getVertices());
+    mRenderer->upload(mVertexCount);
 }
 
 bool System::hasLostATexture() const {
@@ -119,7 +119,7 @@ void System::requestRenderOperationData(const BatchState& state) {
 }
 
 void System::growVertices(unsigned vertexCount) {
-    mVertices.resize(std::max<std::size_t>(vertexCount, 2 * mVertices.size()));
+    mRoom = mRenderer->growRoom(vertexCount);
 }
 
 void System::removeLastQuads(unsigned count) {
