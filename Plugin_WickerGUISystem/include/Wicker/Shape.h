@@ -340,9 +340,10 @@ protected:
     using QuadIndices = std::array<int, 6>;
 
     /// Writes six vertices and returns the place after them. Without an image they span the whole texture.
-    static Vertex* writeQuadToBuffer(Vertex* vertices, const Ogre::Vector2* points, const Image* image,
-                                     std::uint32_t colour, const QuadIndices& indices,
-                                     const Ogre::Vector2& uvOffset = {0, 0});
+    /// Defined in core/ShapeQuads.h.
+    static inline Vertex* writeQuadToBuffer(Vertex* vertices, const Ogre::Vector2* points, const Image* image,
+                                            std::uint32_t colour, const QuadIndices& indices,
+                                            const Ogre::Vector2& uvOffset = {0, 0});
 
     /// As a vertex colour. Each channel is clamped.
     static std::uint32_t packColour(const Ogre::ColourValue& colour);

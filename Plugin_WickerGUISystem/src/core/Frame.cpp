@@ -7,6 +7,7 @@
 #include "Wicker/ImageSetManager.h"
 #include "Wicker/ShapeManager.h"
 #include "Wicker/System.h"
+#include "core/ShapeQuads.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "Wicker/Frame.h"
 #include "Wicker/ImageSet.h"
 #include "Wicker/System.h"
+#include "core/ShapeQuads.h"
 
 namespace Wicker::GUI {
 

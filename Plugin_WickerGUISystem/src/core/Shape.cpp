@@ -132,27 +132,6 @@ std::uint32_t Shape::packColour(const Ogre::ColourValue& colour) {
     return byte(colour.a) << 24 | byte(colour.b) << 16 | byte(colour.g) << 8 | byte(colour.r);
 }
 
-Vertex* Shape::writeQuadToBuffer(Vertex* vertices, const Ogre::Vector2* points, const Image* image,
-                                 std::uint32_t colour, const QuadIndices& indices,
-                                 const Ogre::Vector2& uvOffset) {
-    const float left = image ? image->leftU + uvOffset.x : 0;
-    const float top = image ? image->topV + uvOffset.y : 0;
-    const float right = image ? image->rightU + uvOffset.x : 1;
-    const float bottom = image ? image->bottomV + uvOffset.y : 1;
-
-    const auto write = [&](unsigned vertex, float u, float v) {
-        const Ogre::Vector2& point = points[indices[vertex]];
-        vertices[vertex] = {point.x, point.y, kVertexDepth, colour, u, v};
-    };
-    write(0, left, top);
-    write(1, right, top);
-    write(2, left, bottom);
-    write(3, left, bottom);
-    write(4, right, top);
-    write(5, right, bottom);
-    return vertices + kVerticesPerQuad;
-}
-
 std::string Shape::getLocalizedString(const Loom::ObjectName& id, const Loom::ObjectName& tableName) {
     Loom::StringMultiTable* tables = Loom::StringMultiTable::getInstancePtr();
     return tables ? tables->getString(tableName, id) : id.toString();
