@@ -144,7 +144,7 @@ TEST_F(ComponentTest, ImagesComeOnlyFromASetOfTheComponentsOwn) {
     EXPECT_EQ(sign.getImageSetName(), "");
 }
 
-TEST_F(ComponentTest, AMissingImageIsNamedOnceWithTheObjectThatAskedForIt) {
+TEST_F(ComponentTest, AMissingImageIsNamedOnceWithTheFileLineAndObjectThatAskedForIt) {
     const struct {
         const char* object;
         const char* properties;
@@ -152,9 +152,11 @@ TEST_F(ComponentTest, AMissingImageIsNamedOnceWithTheObjectThatAskedForIt) {
         {"shelf", " ImageSetName='red.png' frameDesc.BackgroundImageName='rd.png' "},
         {"crate", " ImageSetName='rd.png' frameDesc.BackgroundImageName='rd.png' "},
     };
+    // Each object on a line of its own, its properties on the line after its component's.
     std::string objects;
     for (const auto& c : cases)
-        objects += object(c.object, component("GUIFrame", square(0, 0) + c.properties));
+        objects += "\n" + object(c.object, "<Component factory='GUIFrame'>\n<Properties " + square(0, 0) +
+                                               c.properties + "/></Component>");
     play(objects);
     play(objects);
 
@@ -162,8 +164,20 @@ TEST_F(ComponentTest, AMissingImageIsNamedOnceWithTheObjectThatAskedForIt) {
         EXPECT_EQ(LogWatch::count("'" + std::string(c.object) + "' asks for '"), 1) << c.object;
         EXPECT_EQ(shape(c.object).getBackgroundImageName(), "") << c.object;
     }
-    EXPECT_EQ(LogWatch::count("'shelf' asks for 'rd.png': the image set 'red.png' has no image"), 1);
-    EXPECT_EQ(LogWatch::count("'crate' asks for 'rd.png': there is no image set or texture"), 1);
+    EXPECT_EQ(LogWatch::count("scene.objects.level.xml:3: 'shelf' asks for 'rd.png': the image set 'red.png' "
+                              "has no image"),
+              1);
+    EXPECT_EQ(
+        LogWatch::count("scene.objects.level.xml:5: 'crate' asks for 'rd.png': there is no image set or "
+                        "texture"),
+        1);
+}
+
+TEST_F(ComponentTest, AMissingImageAskedForOutsideALevelsFileIsNamedWithoutAPlace) {
+    play("\n" + object("shelf", component("GUIFrame", square(0, 0))));
+    auto& frame = dynamic_cast<FrameComponent&>(player().addComponent(Loom::ComponentType::GUIFrame));
+    frame.setImageSetName("rd.png");
+    EXPECT_EQ(LogWatch::count("ImageSetManager: '" + player().getNameAsString() + "' asks for 'rd.png'"), 1);
 }
 
 TEST_F(ComponentTest, EachKindOffersItsPropertiesInOrder) {

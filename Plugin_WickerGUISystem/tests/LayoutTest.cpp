@@ -155,6 +155,24 @@ TEST_F(LayoutTest, AnErrorInMakingTheShapesNamesTheLineOfTheShape) {
     EXPECT_THAT(error, HasSubstr(".gui_shape.xml:" + std::to_string(room + 2) + ": Array is full"));
 }
 
+TEST_F(LayoutTest, AMissingImageIsNamedOnceWithTheFileAndLineOfTheShapeThatAskedForIt) {
+    const auto frame = [](const std::string& name, const std::string& imageName,
+                          const std::string& children = "") {
+        return "<Shape name='" + name + "' factory='Frame'><Properties ImageSetName='white.dds' " +
+               "BackgroundImageName='" + imageName + "'/><ChildList>" + children + "</ChildList></Shape>";
+    };
+    // The second typo comes after a child on a line of its own.
+    load(nest("a",
+              "\n" + frame("b", "whte.dds", "\n" + frame("c", "white.dds")) + "\n" + frame("d", "wite.dds")));
+
+    EXPECT_EQ(LogWatch::count("asks for '"), 2);
+    EXPECT_EQ(
+        LogWatch::count("layout1.gui_shape.xml:2: 'b' asks for 'whte.dds': the image set 'white.dds' has "
+                        "no image"),
+        1);
+    EXPECT_EQ(LogWatch::count("layout1.gui_shape.xml:4: 'd' asks for 'wite.dds'"), 1);
+}
+
 TEST_F(LayoutTest, ApplyingADescriptionKeepsAdoptsAndCreatesChildren) {
     Shape& top = load(nest("top", nest("kept") + nest("omitted") + nest("")));
     const Loom::WeakRef<Shape> kept = &shape("kept");

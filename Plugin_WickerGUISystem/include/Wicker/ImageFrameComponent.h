@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Loom/ScopedValue.h"
 #include "Wicker/FrameComponentBase.h"
+#include "Wicker/ImageSetManager.h"
 
 #include <string>
 
@@ -25,7 +27,10 @@ protected:
     template <class Desc>
     void initFromOwnDesc(const Loom::ObjectDesc& desc) {
         const auto* own = asOwnDesc<const Desc>(desc);
-        if (!own || !initFrameFromFrameDesc(own->frameDesc))
+        if (!own)
+            return;
+        const Loom::ScopedValue at(ImageSetManager::getInstance().origin, {own->sourceFile, own->sourceLine});
+        if (!initFrameFromFrameDesc(own->frameDesc))
             return;
         setImageSetName(own->imageSetName);
         setImageName(own->frameDesc.backgroundImageName);

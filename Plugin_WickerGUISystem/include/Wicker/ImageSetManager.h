@@ -38,11 +38,20 @@ public:
     /// Each texture comes back when it is next drawn.
     void unloadAll();
 
+    /// The file and line of the element whose description is being applied. A notice names them when both
+    /// are known: a description read from a packed file has no line.
+    struct Origin {
+        Loom::ObjectName file;
+        int line = 0;
+    };
+
     /// Logs that the shape asked for an image or a set by a name that is not there, and why: once for each
     /// shape and name.
     void reportMissing(const Shape& asker, const Loom::ObjectName& name, const std::string& reason);
     /// False while a caller sets an image that it is about to set again from another set.
     bool reportsMissing = true;
+    /// Set, for the scope of applying a description, by whoever applies it.
+    Origin origin;
 
 private:
     ImageSetArray::iterator find(const Loom::ObjectName& name);

@@ -61,9 +61,13 @@ void ImageSetManager::unloadAll() {
 
 void ImageSetManager::reportMissing(const Shape& asker, const Loom::ObjectName& name,
                                     const std::string& reason) {
-    if (reportsMissing && mReportedMissing.emplace(asker.getName(), name).second)
-        Loom::logNotice("Wicker::GUI::ImageSetManager",
-                        "'" + asker.getNameAsString() + "' asks for '" + name.toString() + "': " + reason);
+    if (!reportsMissing || !mReportedMissing.emplace(asker.getName(), name).second)
+        return;
+    const std::string where = origin.file.isValid() && origin.line > 0
+                                  ? origin.file.toString() + ":" + std::to_string(origin.line) + ": "
+                                  : "";
+    Loom::logNotice("Wicker::GUI::ImageSetManager", where + "'" + asker.getNameAsString() + "' asks for '" +
+                                                        name.toString() + "': " + reason);
 }
 
 ImageSetManager::ImageSetArray::iterator ImageSetManager::find(const Loom::ObjectName& name) {

@@ -8,6 +8,7 @@
 #include "Loom/ScopedValue.h"
 #include "Loom/StringUtil.h"
 #include "Wicker/DebugPanel.h"
+#include "Wicker/ImageSetManager.h"
 #include "Wicker/SheetDesc.h"
 
 namespace Wicker::GUI {
@@ -127,6 +128,7 @@ Shape* ShapeManager::create(ShapeDesc& desc) {
             requireNoDescendantNamed(desc, mRootSheet->getName());
     }
 
+    const Loom::ScopedValue at(ImageSetManager::getInstance().origin.line, desc.sourceLine);
     std::optional<Loom::ScopedValue<Loom::ObjectName>> key;
     if (!desc.name.isValid())
         key.emplace(desc.name, generateKey());
@@ -144,6 +146,7 @@ Shape* ShapeManager::create(ShapeDesc& desc) {
 
 Shape* ShapeManager::loadLayout(const std::string& fileName) {
     const Loom::Ptr<ShapeDesc> desc = ShapeDesc::createFromLayoutFile(fileName);
+    const Loom::ScopedValue at(ImageSetManager::getInstance().origin, {fileName, 0});
     try {
         return create(*desc);
     } catch (const ElementError& error) {

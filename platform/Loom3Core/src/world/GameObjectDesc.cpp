@@ -19,6 +19,12 @@ Ptr<ComponentDesc> readComponent(const TiXmlElement& element) {
         XmlHelper::fail(element, "no component factory named '" + typeName.toString() + "'");
     Ptr<ComponentDesc> desc = factory->createDesc();
     desc->initFromXml(&element);
+    // The names that a component asks for are written in its properties.
+    const TiXmlElement* properties = element.FirstChildElement("Properties");
+    if (const TiXmlDocument* document = element.GetDocument()) {
+        desc->sourceFile = document->ValueStr();
+        desc->sourceLine = (properties ? *properties : element).Row();
+    }
     return desc;
 }
 
