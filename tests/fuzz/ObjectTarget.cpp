@@ -31,9 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::cerr << "The object that this input made cannot be read back: " << error.what() << std::endl;
         std::abort();
     }
-    if (level.getByName(object->getName()) == object.get())
-        level.remove(object->getName());
-    object.reset();
+    object.reset(); // which takes it out of the level
     game.run(FuzzGame::kFrameTime);
     return 0;
 }
