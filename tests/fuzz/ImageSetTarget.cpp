@@ -1,5 +1,5 @@
 // An image set, in XML (".imageset") or as an atlas index (".tai"), read as at start-up, drawn by a frame
-// image by image, and then destroyed.
+// image by image, and then destroyed under the frame.
 
 #include "support/FuzzGame.h"
 
@@ -41,8 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             frame->setBackgroundImageName(image.name, setName);
             game.run(FuzzGame::kFrameTime);
         }
-        ShapeManager::getInstance().destroyShape(*frame, Loom::Force::Yes);
+        // A set may go while a frame still shows it.
         imageSets.destroyImageSet(setName);
+        game.run(FuzzGame::kFrameTime);
+        ShapeManager::getInstance().destroyShape(*frame, Loom::Force::Yes);
     }
     game.removeResource(fileName);
     return 0;

@@ -7,9 +7,35 @@
 #include "Loom/QuestManager.h"
 
 #include <iostream>
+#include <set>
+
+namespace {
+
+/// Those that the input adds go again after it, or a long run would fill the memory with them.
+class SampleQuests {
+public:
+    SampleQuests() {
+        for (const Loom::ObjectName& name : Loom::QuestManager::getInstance().getNameList())
+            mNames.insert(name.getName());
+    }
+
+    void forgetOthers() const {
+        auto& quests = Loom::QuestManager::getInstance();
+        for (const Loom::ObjectName& name : quests.getNameList()) {
+            if (!mNames.contains(name.getName()))
+                quests.destroy(name, Loom::Force::Yes);
+        }
+    }
+
+private:
+    std::set<std::uint32_t> mNames;
+};
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzGame& game = FuzzGame::get();
+    static const SampleQuests sample;
     Loom::QuestManagerDesc desc;
     if (!FuzzGame::readDescription(desc, FuzzGame::text(data, size)))
         return 0;
@@ -25,5 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::cerr << "The quests that this input gave cannot be read back: " << error.what() << std::endl;
         std::abort();
     }
+    sample.forgetOthers();
     return 0;
 }
