@@ -134,6 +134,16 @@ TEST_F(StartUpTest, WithoutLevelsItSaysWhatToDoBeforeAnySplashScreen) {
     }
 }
 
+TEST_F(StartUpTest, ALevelNameWithoutAnIdIsPassedOverAsAnEmptyOneIs) {
+    // The text is not empty, but its id is 0, as that of "" is; a second one used to stop the start.
+    replaceGameFile("media/levels.xml",
+                    R"(<L><Level name="nqglwct"/><Level name="forest"/><Level name="nqglwct"/></L>)");
+    startInPlay();
+    EXPECT_EQ(level().getLevelName(), "forest");
+    EXPECT_EQ(Loom::LevelManager::getInstance().getNameList(), std::vector<Loom::ObjectName>{"forest"});
+    EXPECT_EQ(LogWatch::takeErrors("The names '' and 'nqglwct' have the same id"), 2);
+}
+
 TEST_F(StartUpTest, TheSceneIsScaledUnlessTheWindowOpensLargerBothWays) {
     const struct {
         const char* window;

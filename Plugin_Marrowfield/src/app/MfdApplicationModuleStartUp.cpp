@@ -127,9 +127,11 @@ void createLevels(bool fromBinaryFile) {
     }
 
     auto& levels = Loom::LevelManager::getInstance();
-    for (const std::string& name : list.levelNames)
-        if (!name.empty())
+    for (const std::string& text : list.levelNames) {
+        // Some texts that are not empty, such as one of NUL bytes, give a name as empty as "" does.
+        if (const Loom::ObjectName name(text); name.isValid())
             levels.create(name, "Level");
+    }
     if (!levels.getFirstLevel())
         throw Loom::Exception("the game folder " + std::filesystem::current_path().string() + " has no " +
                               fileName +
