@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                     .lineSpacing = 2,
                                     .charSpacing = 1};
             const TextPaint paint{
-                .origin = {10, 20}, .transform = Matrix2D::IDENTITY, .argb = 0xFFFFFFFF, .effects = {}};
+                .origin = {10, 20}, .transform = Matrix2D::IDENTITY, .colour = 0xFFFFFFFF, .effects = {}};
             std::vector<Vertex> glyphs((text.size() + 1) * kVerticesPerQuad);
             font.renderText(layout, paint, glyphs.data(), nullptr);
             for (std::size_t caret = 0; caret <= text.size(); ++caret)
