@@ -2,7 +2,6 @@
 
 #include "support/FuzzGame.h"
 
-#include "Wicker/ShapeManager.h"
 #include "Wicker/TextFrame.h"
 
 using namespace Wicker::GUI;
@@ -15,11 +14,8 @@ constexpr const char* kLayout = R"(
 </Shape>)";
 
 TextFrame& getFrame() {
-    static TextFrame* frame = [] {
-        FuzzGame::get().writeResource("fuzz_markup.gui_shape.xml", kLayout);
-        return dynamic_cast<TextFrame*>(ShapeManager::getInstance().loadLayout("fuzz_markup.gui_shape.xml"));
-    }();
-    return *frame;
+    static TextFrame& frame = FuzzGame::get().loadTextFrame("fuzz_markup.gui_shape.xml", kLayout);
+    return frame;
 }
 
 } // namespace

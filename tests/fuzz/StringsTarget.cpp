@@ -3,7 +3,6 @@
 #include "support/FuzzGame.h"
 
 #include "Loom/StringMultiTable.h"
-#include "Wicker/ShapeManager.h"
 #include "Wicker/TextFrame.h"
 
 using namespace Wicker::GUI;
@@ -19,11 +18,8 @@ constexpr const char* kLayout = R"(
 constexpr const char* kIds[] = {"ID_LETTER", "ID_KEY", "ID_LOADING", "ID_FUZZ", ""};
 
 TextFrame& getFrame() {
-    static TextFrame* frame = [] {
-        FuzzGame::get().writeResource("fuzz_strings.gui_shape.xml", kLayout);
-        return dynamic_cast<TextFrame*>(ShapeManager::getInstance().loadLayout("fuzz_strings.gui_shape.xml"));
-    }();
-    return *frame;
+    static TextFrame& frame = FuzzGame::get().loadTextFrame("fuzz_strings.gui_shape.xml", kLayout);
+    return frame;
 }
 
 } // namespace

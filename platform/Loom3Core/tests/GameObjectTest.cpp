@@ -1,3 +1,4 @@
+#include "StoredForm.h"
 #include "WorldTest.h"
 
 #include "Loom/ComponentProvider.h"
@@ -185,22 +186,15 @@ TEST_F(GameObjectTest, AComponentStoredUnderTwoTypesIsRefused) {
     };
     GameObjectDesc desc("x");
     desc.components.push_back(ComponentProvider::getInstance().getFactory("GenericData").createDesc());
-    Serializer writer;
-    desc.serialize(writer);
-    std::string body = writer.getWrittenBytes();
+    std::string body = storedBytes(desc);
     const std::string type = bytesOf("GenericData");
     const std::size_t second = body.find(type, body.find(type) + 1);
     ASSERT_NE(second, std::string::npos);
     body.replace(second, type.size(), bytesOf("Unknown"));
 
-    EXPECT_THAT(
-        [&] {
-            GameObjectDesc read;
-            Serializer reader(body);
-            read.serialize(reader);
-        },
-        testing::ThrowsMessage<Exception>(
-            testing::HasSubstr("a component of the type 'GenericData' calls itself 'Unknown'")));
+    EXPECT_THAT([&] { readStored<GameObjectDesc>(body); },
+                testing::ThrowsMessage<Exception>(
+                    testing::HasSubstr("a component of the type 'GenericData' calls itself 'Unknown'")));
 }
 
 TEST_F(GameObjectTest, MistakesInADescriptionAreReported) {

@@ -1,3 +1,5 @@
+#include "StoredForm.h"
+
 #include "Loom/ClockManager.h"
 #include "Loom/ConversationManager.h"
 #include "Loom/ConversationPresenter.h"
@@ -263,17 +265,10 @@ TEST(CutsceneDescTest, StoredTimesThatCouldNeverEndAreRefused) {
         desc.duration = c.duration;
         for (const float time : c.times)
             desc.calls.push_back({time, "note('a')"});
-        Serializer writer;
-        desc.serialize(writer);
-        const std::string bytes = writer.getWrittenBytes();
+        const std::string bytes = storedBytes(desc);
 
-        EXPECT_THAT(
-            [&] {
-                CutsceneDesc read;
-                Serializer reader(bytes);
-                read.serialize(reader);
-            },
-            testing::ThrowsMessage<Exception>(testing::HasSubstr(c.error)))
+        EXPECT_THAT([&] { readStored<CutsceneDesc>(bytes); },
+                    testing::ThrowsMessage<Exception>(testing::HasSubstr(c.error)))
             << c.error;
     }
 }
@@ -287,19 +282,12 @@ TEST(ConversationDescTest, AStoredPositionIsRefusedAsInTheFile) {
     for (ConversationSentence* sentence : {&block.lines[0], &block.choices[0]}) {
         sentence->number = 2;
         sentence->position = 2;
-        Serializer writer;
-        desc.serialize(writer);
-        const std::string bytes = writer.getWrittenBytes();
+        const std::string bytes = storedBytes(desc);
         sentence->position = 0;
 
-        EXPECT_THAT(
-            [&] {
-                ConversationDesc read;
-                Serializer reader(bytes);
-                read.serialize(reader);
-            },
-            testing::ThrowsMessage<Exception>(
-                testing::HasSubstr("the conversation 'x', sentence 2: the position is 0 or 1")));
+        EXPECT_THAT([&] { readStored<ConversationDesc>(bytes); },
+                    testing::ThrowsMessage<Exception>(
+                        testing::HasSubstr("the conversation 'x', sentence 2: the position is 0 or 1")));
     }
 }
 

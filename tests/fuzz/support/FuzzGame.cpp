@@ -10,6 +10,8 @@
 #include "Loom/SoundManagerOAL.h"
 #include "Loom/TaskManager.h"
 #include "Loom/Timer.h"
+#include "Wicker/ShapeManager.h"
+#include "Wicker/TextFrame.h"
 
 #include <OgreResourceGroupManager.h>
 
@@ -140,6 +142,12 @@ void FuzzGame::writeResource(const std::string& name, std::string_view contents)
 void FuzzGame::removeResource(const std::string& name) {
     std::filesystem::remove(mResourceFolder / name);
     indexResources();
+}
+
+Wicker::GUI::TextFrame& FuzzGame::loadTextFrame(const std::string& fileName, std::string_view layout) {
+    writeResource(fileName, layout);
+    return dynamic_cast<Wicker::GUI::TextFrame&>(
+        *Wicker::GUI::ShapeManager::getInstance().loadLayout(fileName));
 }
 
 // OGRE indexes a folder when it is added, and would not open a file that came later.

@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+namespace Wicker::GUI {
+class TextFrame;
+}
+
 /// The sample game, running without a display and without a sound device, for the fuzz targets. It starts
 /// at the first call of get(), in the forest and in play, and stays up for every input that follows.
 ///
@@ -38,6 +42,8 @@ public:
     /// A file of the default resource group, which OGRE finds at once.
     void writeResource(const std::string& name, std::string_view contents);
     void removeResource(const std::string& name);
+    /// The text frame of a one-shape layout, written as a resource and loaded under that file name.
+    Wicker::GUI::TextFrame& loadTextFrame(const std::string& fileName, std::string_view layout);
     /// Where the game looks for its user files: settings, saves/ and logs/.
     const std::filesystem::path& userFolder() const { return mUserFolder; }
 
