@@ -1,5 +1,7 @@
 #include "support/ShapeTreeTest.h"
 
+#include <algorithm>
+
 using namespace Wicker::GUI;
 using Loom::UVector2;
 using testing::ElementsAre;
@@ -100,6 +102,98 @@ TEST_F(ShapeTransformTest, AMovedParentTakesItsTreeAlongAndAResizedOneLaysItOutA
 
     parent.setSize(UVector2::pixels(200, 100));
     EXPECT_EQ(quads().back().box, (Box{160, 70, 210, 120}));
+}
+
+TEST_F(ShapeTransformTest, EveryChangeOfARectangleMovesWhatIsDrawnAndHit) {
+    Frame& parent = addFrame("parent", {100, 100, 300, 300});
+    Frame& frame = addFrame("frame", {0, 0, 100, 100}, &parent);
+    frame.setPivotAlignment(Wicker::GUI::eAlignment::None); // the edges are set as they come
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        Box box;
+    } cases[] = {
+        {"size", [&] { frame.setSize(UVector2::pixels(50, 40)); }, {100, 100, 150, 140}},
+        {"left",
+         [&] {
+             frame.setLeft({0, 10});
+         },
+         {110, 100, 150, 140}},
+        {"top",
+         [&] {
+             frame.setTop({0, 20});
+         },
+         {110, 120, 150, 140}},
+        {"right",
+         [&] {
+             frame.setRight({0, 60});
+         },
+         {110, 120, 160, 140}},
+        {"bottom",
+         [&] {
+             frame.setBottom({0, 70});
+         },
+         {110, 120, 160, 170}},
+        {"rectangle",
+         [&] {
+             frame.setRectangle({{0, 0}, {0, 0}, UVector2::pixels(30, 30)});
+         },
+         {100, 100, 130, 130}},
+        {"pivot alignment",
+         [&] { frame.setPivotAlignment(Wicker::GUI::eAlignment::Center); },
+         {85, 85, 115, 115}},
+        {"size about the pivot", [&] { frame.setSize(UVector2::pixels(40, 40)); }, {80, 80, 120, 120}},
+        {"relative size", [&] { frame.setSize(UVector2::relative(0.5f, 0.25f)); }, {50, 75, 150, 125}},
+        {"parent's size", [&] { parent.setSize(UVector2::pixels(400, 400)); }, {0, 50, 200, 150}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        EXPECT_EQ(quads().back().box, c.box);
+        const Ogre::Vector2 inside{c.box.left + 1, c.box.bottom - 1};
+        EXPECT_TRUE(frame.containsAbsolute(inside));
+        EXPECT_FALSE(frame.containsAbsolute(inside + Ogre::Vector2(-2, 0)));
+    }
+}
+
+TEST_F(ShapeTransformTest, ADerivedAlphaFollowsEveryChangeAbove) {
+    Frame& top = addFrame("top");
+    top.setAlpha(0.5f);
+    Frame& middle = addFrame("middle", {}, &top);
+    Frame& leaf = addFrame("leaf", {0, 0, 10, 10}, &middle); // the only quad of that size
+    Frame& other = addFrame("other");
+    other.setAlpha(0.25f);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        float alpha;
+        std::uint32_t argb;
+    } cases[] = {
+        {"none", [] {}, 0.5f, 0x7FFFFFFF},
+        {"middle's alpha", [&] { middle.setAlpha(0.5f); }, 0.25f, 0x3FFFFFFF},
+        {"top's alpha", [&] { top.setAlpha(1); }, 0.5f, 0x7FFFFFFF},
+        {"middle inherits none", [&] { middle.setAlphaInherited(false); }, 0.5f, 0x7FFFFFFF},
+        {"top's alpha again", [&] { top.setAlpha(0); }, 0.5f, 0x7FFFFFFF},
+        {"leaf inherits none", [&] { leaf.setInheritFlags(Shape::InheritTransform); }, 1, 0xFFFFFFFF},
+        {"leaf inherits all", [&] { leaf.setInheritFlags(Shape::InheritAll); }, 0.5f, 0x7FFFFFFF},
+        {"another parent", [&] { other.addChild(&leaf); }, 0.25f, 0x3FFFFFFF},
+        {"no parent", [&] { other.removeChild(&leaf); }, 1, 0xFFFFFFFF},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        EXPECT_EQ(leaf.getDerivedAlpha(), c.alpha);
+        const std::vector<Quad> drawn = quads();
+        const auto quad = std::ranges::find_if(drawn, [](const Quad& quad) {
+            return quad.box == Box{0, 0, 10, 10};
+        });
+        if (leaf.getParentShape()) {
+            ASSERT_NE(quad, drawn.end());
+            EXPECT_EQ(quad->argb, c.argb);
+        } else {
+            EXPECT_EQ(quad, drawn.end());
+        }
+    }
 }
 
 TEST_F(ShapeTransformTest, DeeperChildrenAreDrawnFirstAndEqualOnesKeepTheirOrder) {

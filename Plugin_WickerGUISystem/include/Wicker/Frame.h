@@ -126,7 +126,7 @@ public:
 protected:
     Loom::Ptr<Loom::ObjectDesc> createDescriptionObject() const override;
     Ogre::Vector2 updateRectangleBase(const Ogre::Vector2& parentSize) override;
-    void setReferenceSize(const Ogre::Vector2& size) { mRectangle.referenceSize = size; }
+    void setReferenceSize(const Ogre::Vector2& size) { editRectangle().referenceSize = size; }
 
     /// The corner points are what is drawn and hit. They are kept until the rectangle or the transform
     /// changes.
@@ -155,13 +155,20 @@ protected:
 
     /// What System::addQuads needs for this frame's quads of that material.
     BatchState getBatchState(MaterialData* material, Ogre::FilterOptions minFilter) const;
-    bool isScrolling() const { return mUVScrollSpeed != Ogre::Vector2(0, 0); }
+    bool isScrolling() const { return mScrolling; }
 
     /// Without what setBackgroundImage(nullptr) does to the image set.
     void showImage(const Image* image) { mBackgroundImage = image; }
 
 private:
     void applyPivotAlignment();
+    void refreshCornerPoints();
+    void queueQuad(const Ogre::ColourValue& colour, const Image* image);
+    /// Every change of the rectangle goes through here, so that the corners know to look at it again.
+    Loom::URect& editRectangle() {
+        mRectangleEdited = true;
+        return mRectangle;
+    }
     void clearBackgroundImage();
     bool stepThroughImageSet();
     bool stepThroughSequence(float& interval);
@@ -170,8 +177,8 @@ private:
 
     Loom::URect mRectangle;
     Corners mCorners{Ogre::Vector2(0, 0), Ogre::Vector2(0, 0), Ogre::Vector2(0, 0), Ogre::Vector2(0, 0)};
-    // What the corners were last computed from: the rectangle, its edges in pixels and the transform.
-    Loom::URect mCornersRectangle;
+    // What the corners were last computed from: the rectangle's edges in pixels and the transform.
+    bool mRectangleEdited = true;
     std::array<float, 4> mCornersEdges{0, 0, 0, 0}; // left, top, right, bottom
     std::uint32_t mCornersVersion = kStaleCorners;
     // The last colour of either kind of quad, untextured and textured, as a vertex colour.
@@ -183,6 +190,7 @@ private:
     ImageRef mBackgroundImage;
     Ogre::Vector2 mUVOffset{0, 0};
     Ogre::Vector2 mUVScrollSpeed{0, 0};
+    bool mScrolling = false; // the speed is not zero
     eAlignment mPivotAlignment = eAlignment::TopLeft;
     bool mBackgroundEnabled = true;
     bool mBackgroundImageEnabled = true;

@@ -213,8 +213,13 @@ public:
     /// Clamps to [0, 1].
     void setAlpha(float alpha);
     float getAlpha() const { return mAlpha; }
+    /// Its own alpha times its parent's derived alpha, while it inherits that.
     float getDerivedAlpha() const {
-        return mParent && getAlphaInherited() ? mAlpha * mParent->getDerivedAlpha() : mAlpha;
+        if (mDerivedAlphaEpoch != sAlphaEpoch) {
+            mDerivedAlpha = mParent && getAlphaInherited() ? mAlpha * mParent->getDerivedAlpha() : mAlpha;
+            mDerivedAlphaEpoch = sAlphaEpoch;
+        }
+        return mDerivedAlpha;
     }
     void setAlphaInherited(bool inherited);
     bool getAlphaInherited() const { return mInheritFlags & InheritAlpha; }
@@ -405,6 +410,8 @@ private:
     Shape& getTop();
 
     void markBranchDirty();
+    /// Any change of an alpha, of whether one is inherited or of a parent makes every derived alpha stale.
+    static void markDerivedAlphasStale() { ++sAlphaEpoch; }
     /// What an update of a branch does to each shape of it, beyond what the shape itself needs.
     enum class Update {
         Nothing,
@@ -435,6 +442,10 @@ private:
     std::uint32_t mTransformVersion = 0; // counts the changes of mTransform
     float mAlpha = 1;
     unsigned mInheritFlags = InheritAll;
+    // The derived alpha as of the epoch, which counts the changes that can alter it.
+    static inline std::uint64_t sAlphaEpoch = 1;
+    mutable std::uint64_t mDerivedAlphaEpoch = 0;
+    mutable float mDerivedAlpha = 1;
     unsigned mVisibilityFlags = kAlwaysVisible;
     bool mVisible = true;
     bool mFindVisibleChildShapes = true;

@@ -10,6 +10,7 @@
 #include "core/ShapeQuads.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Wicker::GUI {
 namespace {
@@ -52,41 +53,42 @@ Loom::ObjectName Frame::_getTypeName() const {
 // The rectangle
 
 void Frame::setRectangle(const Loom::URect& rectangle) {
-    mRectangle = {rectangle.left, rectangle.top, rectangle.size, mRectangle.referenceSize};
+    editRectangle() = {rectangle.left, rectangle.top, rectangle.size, mRectangle.referenceSize};
     _markTransformDirty();
 }
 
 void Frame::setSize(const Loom::UVector2& size) {
-    mRectangle.size = size;
+    editRectangle().size = size;
     _updatePositionFromPivotAlignment();
     _markTransformDirty();
 }
 
 void Frame::setLeft(const Loom::UDim& left) {
     const Loom::UDim right = getRight();
-    mRectangle.left = left;
+    editRectangle().left = left;
     setRight(right);
 }
 
 void Frame::setTop(const Loom::UDim& top) {
     const Loom::UDim bottom = getBottom();
-    mRectangle.top = top;
+    editRectangle().top = top;
     setBottom(bottom);
 }
 
 void Frame::setRight(const Loom::UDim& right) {
-    mRectangle.size.x = right - mRectangle.left;
+    editRectangle().size.x = right - mRectangle.left;
     _markTransformDirty();
 }
 
 void Frame::setBottom(const Loom::UDim& bottom) {
-    mRectangle.size.y = bottom - mRectangle.top;
+    editRectangle().size.y = bottom - mRectangle.top;
     _markTransformDirty();
 }
 
 void Frame::setPivot(const Loom::UVector2& pivot) {
-    mRectangle.left.offset = -pivot.x.asAbsolute(static_cast<float>(mRectangle.absWidth()));
-    mRectangle.top.offset = -pivot.y.asAbsolute(static_cast<float>(mRectangle.absHeight()));
+    Loom::URect& edited = editRectangle();
+    edited.left.offset = -pivot.x.asAbsolute(static_cast<float>(edited.absWidth()));
+    edited.top.offset = -pivot.y.asAbsolute(static_cast<float>(edited.absHeight()));
     _markTransformDirty();
 }
 
@@ -105,8 +107,9 @@ void Frame::applyPivotAlignment() {
     if (mPivotAlignment == eAlignment::None)
         return;
     const Ogre::Vector2 fractions = getAlignmentFractions(mPivotAlignment);
-    mRectangle.left.offset = static_cast<float>(-mRectangle.absWidth()) * fractions.x;
-    mRectangle.top.offset = static_cast<float>(-mRectangle.absHeight()) * fractions.y;
+    Loom::URect& edited = editRectangle();
+    edited.left.offset = static_cast<float>(-edited.absWidth()) * fractions.x;
+    edited.top.offset = static_cast<float>(-edited.absHeight()) * fractions.y;
 }
 
 Ogre::Vector2 Frame::updateRectangleBase(const Ogre::Vector2& parentSize) {
@@ -133,13 +136,17 @@ Frame::Corners Frame::transformRectangle(const Loom::URect& rectangle) const {
             matrix.transform({left, bottom})};
 }
 
-void Frame::updateCornerPoints() {
-    if (!(mRectangle == mCornersRectangle) || mRectangle.referenceSize != mCornersRectangle.referenceSize) {
-        mCornersRectangle = mRectangle;
-        mCornersEdges = {static_cast<float>(mRectangle.absLeft()), static_cast<float>(mRectangle.absTop()),
-                         static_cast<float>(mRectangle.absRight()),
-                         static_cast<float>(mRectangle.absBottom())};
-        mCornersVersion = kStaleCorners;
+// Inlined where a frame draws, which is the most frequent use.
+[[gnu::always_inline]] inline void Frame::refreshCornerPoints() {
+    if (mRectangleEdited) {
+        mRectangleEdited = false;
+        const std::array<float, 4> edges{
+            static_cast<float>(mRectangle.absLeft()), static_cast<float>(mRectangle.absTop()),
+            static_cast<float>(mRectangle.absRight()), static_cast<float>(mRectangle.absBottom())};
+        if (edges != mCornersEdges) {
+            mCornersEdges = edges;
+            mCornersVersion = kStaleCorners;
+        }
     }
     if (mCornersVersion == _getTransformVersion())
         return;
@@ -148,6 +155,10 @@ void Frame::updateCornerPoints() {
     const Matrix2D& matrix = _getTransform();
     mCorners = {matrix.transform({left, top}), matrix.transform({right, top}),
                 matrix.transform({right, bottom}), matrix.transform({left, bottom})};
+}
+
+void Frame::updateCornerPoints() {
+    refreshCornerPoints();
 }
 
 Ogre::Vector2 Frame::getTransformedCenter() const {
@@ -256,11 +267,11 @@ void Frame::setBackgroundImageUVOffset(const Ogre::Vector2& offset) {
 // Drawing
 
 void Frame::queueForRendering(float, unsigned) {
-    updateCornerPoints();
+    refreshCornerPoints();
     if (mBackgroundEnabled)
-        _queueForRendering(getDerivedBackgroundColor(), nullptr);
+        queueQuad(getDerivedBackgroundColor(), nullptr);
     if (mBackgroundImageEnabled && mBackgroundImage)
-        _queueForRendering(Ogre::ColourValue(1, 1, 1, getDerivedAlpha()), mBackgroundImage);
+        queueQuad(Ogre::ColourValue(1, 1, 1, getDerivedAlpha()), mBackgroundImage);
 }
 
 void Frame::debugRender(float, unsigned) {
@@ -269,6 +280,10 @@ void Frame::debugRender(float, unsigned) {
 }
 
 void Frame::_queueForRendering(const Ogre::ColourValue& colour, const Image* image) {
+    queueQuad(colour, image);
+}
+
+[[gnu::always_inline]] inline void Frame::queueQuad(const Ogre::ColourValue& colour, const Image* image) {
     if (colour.a < kLeastVisibleAlpha)
         return;
 
@@ -276,9 +291,12 @@ void Frame::_queueForRendering(const Ogre::ColourValue& colour, const Image* ima
     System& system = System::getInstance();
     MaterialData* material =
         image ? image->owner->getDeclaredMaterialData() : system.getBaseWhiteMaterialData();
-    Vertex* vertices = system.addQuads(getBatchState(material, FRAME_MIN_FILTER_DEFAULT));
+    Vertex* vertices =
+        system.addQuads({material, system.getDefaultMaterialPass(),
+                         isScrolling() ? Ogre::TAM_WRAP : Ogre::TAM_CLAMP, FRAME_MIN_FILTER_DEFAULT});
+    // Equal bits give the same packed colour; that is all the cache needs to know.
     PackedColour& packed = mPackedColours[image != nullptr];
-    if (packed.colour != colour)
+    if (std::memcmp(&packed.colour, &colour, sizeof colour) != 0)
         packed = {colour, packColour(colour)};
     writeQuadToBuffer(vertices, mCorners.data(), image, packed.packed, kIndices, mUVOffset);
 }

@@ -14,6 +14,7 @@ constexpr float kScrollInterval = 1.0f / 30;
 
 void Frame::setBackgroundImageUVScrollAnim(const Ogre::Vector2& speed) {
     mUVScrollSpeed = speed;
+    mScrolling = speed != Ogre::Vector2(0, 0);
     markGUIDirty();
     if (isScrolling())
         ShapeManager::getInstance().addTickingShape(this, kScrollInterval);

@@ -56,11 +56,13 @@ void Shape::markGUIDirty() {
 
 void Shape::setAlpha(float alpha) {
     mAlpha = Loom::Math::clamp(alpha, 0, 1);
+    markDerivedAlphasStale();
     markGUIDirty();
 }
 
 void Shape::setAlphaInherited(bool inherited) {
     mInheritFlags = inherited ? mInheritFlags | InheritAlpha : mInheritFlags & ~InheritAlpha;
+    markDerivedAlphasStale();
     markGUIDirty();
 }
 
@@ -116,7 +118,7 @@ void Shape::findVisibleShapes(float timeStep, unsigned visibilityMask) {
     if (!_getVisible(visibilityMask))
         return;
     queueForRendering(timeStep, visibilityMask);
-    if (mFindVisibleChildShapes)
+    if (mFindVisibleChildShapes && !mChildren.empty())
         findVisibleChildShapes(timeStep, visibilityMask);
 }
 

@@ -44,6 +44,7 @@ void Shape::resetTransform() {
 
 void Shape::setInheritFlags(unsigned flags) {
     mInheritFlags = flags;
+    markDerivedAlphasStale();
     _markTransformDirty();
 }
 
@@ -73,6 +74,19 @@ void Shape::updateTransformIfDirty() {
         top.updateBranch(System::getInstance().getArea().asVector2(), Update::Nothing);
 }
 
+// Inlined into the update of a branch, where most calls come from.
+[[gnu::always_inline]] inline void Shape::composeTransform() {
+    const Shape* source = !mParent || (mInheritFlags & InheritTransform) ? mParent : getSheet();
+    const Matrix2D& base = source ? source->mTransform : Matrix2D::IDENTITY;
+    if (mLocalIsTranslation) {
+        mTransform = base;
+        mTransform.setTranslation(base.transform(mLocalTransform.getTranslation()));
+    } else {
+        mTransform = base * mLocalTransform;
+    }
+    ++mTransformVersion;
+}
+
 void Shape::updateBranch(const Ogre::Vector2& parentSize, Update update) {
     if (mTransformDirty)
         update = std::max(update, Update::Resolve);
@@ -99,8 +113,14 @@ void Shape::updateBranch(const Ogre::Vector2& parentSize, Update update) {
     if (mChildDepthsDirty)
         updateChildDepthSorting();
     for (Shape* child : mChildren) {
-        if (childUpdate != Update::Nothing || child->mBranchDirty)
+        if (childUpdate == Update::Compose && child->mChildren.empty() && !child->mTransformDirty &&
+            !child->mChildDepthsDirty) {
+            // All that the call would do to a leaf that only follows its parent.
+            child->composeTransform();
+            child->mBranchDirty = false;
+        } else if (childUpdate != Update::Nothing || child->mBranchDirty) {
             child->updateBranch(mOfferedSize, childUpdate);
+        }
     }
 }
 
@@ -113,18 +133,6 @@ void Shape::resolveLocalTransform() {
         mLocalTransform = {1, 0, position.x, 0, 1, position.y, 0, 0, 1};
     else
         mLocalTransform.makeTransform(position, mScale, mRotation, mShear);
-}
-
-void Shape::composeTransform() {
-    const Shape* source = !mParent || (mInheritFlags & InheritTransform) ? mParent : getSheet();
-    const Matrix2D& base = source ? source->mTransform : Matrix2D::IDENTITY;
-    if (mLocalIsTranslation) {
-        mTransform = base;
-        mTransform.setTranslation(base.transform(mLocalTransform.getTranslation()));
-    } else {
-        mTransform = base * mLocalTransform;
-    }
-    ++mTransformVersion;
 }
 
 void Shape::transformPoints(std::span<const Ogre::Vector2> in, std::span<Ogre::Vector2> out) const {

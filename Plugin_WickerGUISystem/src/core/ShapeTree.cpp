@@ -74,6 +74,7 @@ void Shape::detachChild(Shape* child) {
 
 void Shape::setParentShape(Shape* parent) {
     mParent = parent;
+    markDerivedAlphasStale();
     _markTransformDirty();
 }
 
