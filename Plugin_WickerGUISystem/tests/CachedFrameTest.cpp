@@ -24,6 +24,19 @@ protected:
         return parent;
     }
 
+    /// Runs a frame after the change, and tells whether it rebuilt the batches. Then a frame with the check
+    /// compares what stands with a rebuild.
+    bool rebuildsAfter(const std::function<void()>& change) {
+        gui().setCheckCachedFrames(false);
+        const std::uint32_t rebuilds = gui()._getRebuildCount();
+        change();
+        frame();
+        const bool rebuilt = gui()._getRebuildCount() != rebuilds;
+        gui().setCheckCachedFrames(true);
+        EXPECT_NO_THROW(frame());
+        return rebuilt;
+    }
+
     /// The default filter is read as shapes draw, and changing it marks nothing.
     static void changeWithoutAMark() { Frame::FRAME_MIN_FILTER_DEFAULT = Ogre::FO_POINT; }
 };
@@ -73,6 +86,59 @@ TEST_F(CachedFrameTest, ChangesOfWhatIsDrawnMarkTheGUI) {
         EXPECT_NO_THROW(frame());
         shapes().destroyShape(parent);
         shapes().setVisibilityMask(Shape::kAlwaysVisible);
+    }
+}
+
+TEST_F(CachedFrameTest, FramesThatOnlyMovedWriteTheirNewPlacesAsARebuildWould) {
+    Frame& parent = addTranslucentPair();
+    auto& child = dynamic_cast<Frame&>(*parent.getChildShape(0));
+    Frame& hidden = make("Frame", "hidden", at(0, 0, 10, 10) + "BackgroundEnabled='true' Visible='false'");
+    frame();
+
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"parent", [&] { parent.move(Loom::UVector2::pixels(5, 7)); }},
+        {"child", [&] { child.move(Loom::UVector2::pixels(-3, 2)); }},
+        {"turned and scaled",
+         [&] {
+             parent.rotate(Ogre::Radian(0.5f));
+             parent.setScale(1.5f);
+         }},
+        {"rectangle",
+         [&] {
+             child.setRectangle({{0, 2}, {0, 3}, Loom::UVector2::pixels(8, 9)});
+         }},
+        {"hidden", [&] { hidden.move(Loom::UVector2::pixels(50, 50)); }},
+    };
+    for (const auto& [name, move] : moves) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(rebuildsAfter(move));
+    }
+    EXPECT_EQ(quads().size(), 3);
+    EXPECT_TRUE(child.containsAbsolute(child.getTransformedCenter()));
+}
+
+TEST_F(CachedFrameTest, AMoveThatMayChangeMoreThanPlacesRebuilds) {
+    auto& text = make<TextFrame>("TextFrame", "text", at(0, 0, 200, 40));
+    text.setText("Marrow");
+    Frame& part = make("Frame", "part", at(0, 0, 10, 10) + "BackgroundEnabled='true'");
+    text.addChild(&part);
+    Frame& parent = addTranslucentPair();
+    frame();
+
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"a frame of a class of its own", [&] { text.move(Loom::UVector2::pixels(5, 0)); }},
+        {"below one", [&] { part.move(Loom::UVector2::pixels(5, 0)); }},
+        {"and something else",
+         [&] {
+             parent.move(Loom::UVector2::pixels(5, 0));
+             parent.getChildShape(0)->setAlpha(0.25f);
+         }},
+        {"to another parent", [&] { parent.addChild(&part); }},
+        {"deeper", [&] { part.setDepth(1); }},
+    };
+    for (const auto& [name, move] : moves) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(rebuildsAfter(move));
     }
 }
 

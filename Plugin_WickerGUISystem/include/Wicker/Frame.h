@@ -122,6 +122,8 @@ public:
     void queueForRendering(float timeStep, unsigned visibilityMask) override;
     /// A translucent red quad.
     void debugRender(float timeStep, unsigned visibilityMask) override;
+    /// Only a Frame itself, among frames and sheets.
+    bool _placeVerticesAnew() override;
 
 protected:
     Loom::Ptr<Loom::ObjectDesc> createDescriptionObject() const override;
@@ -163,6 +165,9 @@ protected:
 private:
     void applyPivotAlignment();
     void refreshCornerPoints();
+    /// All ancestors are frames or sheets of no other class. The check counts the times this is asked
+    /// for a frame's ancestors.
+    bool liesAmongPlainFrames(std::uint32_t check);
     void queueQuad(const Ogre::ColourValue& colour, const Image* image);
     /// Every change of the rectangle goes through here, so that the corners know to look at it again.
     Loom::URect& editRectangle() {
@@ -174,6 +179,9 @@ private:
     bool stepThroughSequence(float& interval);
 
     static constexpr std::uint32_t kStaleCorners = ~0u;
+    /// For each of a quad's vertices, the corner that it lies on.
+    static constexpr QuadIndices kQuadCorners = {0, 1, 3, 3, 1, 2};
+    static constexpr unsigned kDrawnElsewhereToo = ~0u;
 
     Loom::URect mRectangle;
     Corners mCorners{Ogre::Vector2(0, 0), Ogre::Vector2(0, 0), Ogre::Vector2(0, 0), Ogre::Vector2(0, 0)};
@@ -187,6 +195,17 @@ private:
         std::uint32_t packed = 0;
     };
     std::array<PackedColour, 2> mPackedColours;
+    // Where the last rebuild that drew the frame put its quads, which lie on the corners.
+    struct Drawn {
+        std::uint32_t rebuild = 0;
+        unsigned firstVertex = 0;
+        unsigned quads = 0;
+    };
+    Drawn mDrawn;
+    std::uint32_t mPlainAncestryCheck = 0;
+    // The parent whose ancestry was last found plain, and in which check.
+    static inline const Shape* sLastPlainParent = nullptr;
+    static inline std::uint32_t sLastPlainParentCheck = 0;
     ImageRef mBackgroundImage;
     Ogre::Vector2 mUVOffset{0, 0};
     Ogre::Vector2 mUVScrollSpeed{0, 0};

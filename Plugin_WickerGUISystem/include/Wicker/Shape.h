@@ -272,6 +272,9 @@ public:
     void findVisibleShapes(float timeStep, unsigned visibilityMask);
     virtual void queueForRendering(float timeStep, unsigned visibilityMask) = 0;
     virtual void debugRender(float timeStep, unsigned visibilityMask) = 0;
+    /// After the shape alone was moved: writes the new places of the vertices that it wrote in the last
+    /// rebuild, if that gives what a rebuild would. False, the default, where it cannot tell.
+    virtual bool _placeVerticesAnew() { return false; }
 
     /// Off for a shape that queues its children itself.
     void setFindVisibleChildShapes(bool find) { mFindVisibleChildShapes = find; }
@@ -349,6 +352,9 @@ protected:
     static inline Vertex* writeQuadToBuffer(Vertex* vertices, const Ogre::Vector2* points, const Image* image,
                                             std::uint32_t colour, const QuadIndices& indices,
                                             const Ogre::Vector2& uvOffset = {0, 0});
+    /// Writes only the places, as writeQuadToBuffer does. Also defined in core/ShapeQuads.h.
+    static inline void writeQuadPlaces(Vertex* vertices, const Ogre::Vector2* points,
+                                       const QuadIndices& indices);
 
     /// As a vertex colour. Each channel is clamped.
     static std::uint32_t packColour(const Ogre::ColourValue& colour);

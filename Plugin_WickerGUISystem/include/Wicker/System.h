@@ -16,6 +16,7 @@
 namespace Wicker::GUI {
 
 class BatchRenderer;
+class Shape;
 class DragNDropSupport;
 class Font;
 class GUIRQListener;
@@ -45,6 +46,17 @@ public:
     /// What is drawn has changed: the next frame rebuilds the batches. A frame without a change draws
     /// those of the last one again.
     void _markGUIDirty() { mDirty = true; }
+    /// The update of its tree gave the shape a new place. While nothing else has changed, the next frame
+    /// has each such shape write the new places of its vertices into those of the last frame, and rebuilds
+    /// only when one of them cannot.
+    void _noteMovedShape(Shape& shape);
+    /// Counts the rebuilds, so that a shape that keeps where its vertices went knows whether that is of the
+    /// last one.
+    std::uint32_t _getRebuildCount() const { return mRebuildCount; }
+    /// Counts the frames that placed moved shapes anew.
+    std::uint32_t _getReplacingCount() const { return mReplacingCount; }
+    /// Those of the last rebuild, for a moved shape to write its new places into.
+    std::span<Vertex> _getVerticesToReplace() { return mRoom.first(mVertexCount); }
 
     /// While on, a frame that would draw the last batches again rebuilds them all the same and throws
     /// at the first difference: a change that failed to mark the GUI dirty. For tests and debugging; the
@@ -123,6 +135,8 @@ private:
     };
 
     void rebuild(float timeStep, const DepthWindow& window);
+    /// True when every moved shape could write its new places, or none moved.
+    bool placeMovedShapesAnew();
     /// A texture of the last batches went, with its resource group or by an unload.
     bool hasLostATexture() const;
     /// Rebuilds what was built for the last frame, and throws unless that is what it held.
@@ -136,6 +150,11 @@ private:
     GUIRQListener* mRenderQueueListener = nullptr;
     bool mDirty = false;
     bool mCheckCachedFrames = false;
+    // More moves than this between two frames are not worth keeping.
+    static constexpr std::size_t kMostMovedShapes = 1 << 16;
+    std::vector<Shape*> mMovedShapes;
+    std::uint32_t mRebuildCount = 0;
+    std::uint32_t mReplacingCount = 0;
     DepthWindow mBuiltWindow{kAnyDepth, kAnyDepth}; // of the batches that stand
     std::vector<Vertex> mCachedVertices;            // only while checking
     std::vector<GUIRenderOperationData> mCachedBatches;
@@ -163,6 +182,15 @@ private:
     std::unique_ptr<DragNDropSupport> mDragNDropSupport;
     std::unique_ptr<ShapeManager> mShapeManager;
 };
+
+[[gnu::always_inline]] inline void System::_noteMovedShape(Shape& shape) {
+    if (mDirty)
+        return;
+    if (mMovedShapes.size() == kMostMovedShapes)
+        mDirty = true;
+    else
+        mMovedShapes.push_back(&shape);
+}
 
 inline Vertex* System::addQuads(const BatchState& state, unsigned count) {
     if (!mOpenBatch || state != *mOpenBatch)

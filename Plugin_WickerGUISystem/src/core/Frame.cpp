@@ -6,11 +6,14 @@
 #include "Wicker/ImageSet.h"
 #include "Wicker/ImageSetManager.h"
 #include "Wicker/ShapeManager.h"
+#include "Wicker/Sheet.h"
 #include "Wicker/System.h"
 #include "core/ShapeQuads.h"
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
+#include <utility>
 
 namespace Wicker::GUI {
 namespace {
@@ -268,15 +271,64 @@ void Frame::setBackgroundImageUVOffset(const Ogre::Vector2& offset) {
 
 void Frame::queueForRendering(float, unsigned) {
     refreshCornerPoints();
+    System& system = System::getInstance();
+    const unsigned firstVertex = system.getCurrentVertexCount();
     if (mBackgroundEnabled)
         queueQuad(getDerivedBackgroundColor(), nullptr);
     if (mBackgroundImageEnabled && mBackgroundImage)
         queueQuad(Ogre::ColourValue(1, 1, 1, getDerivedAlpha()), mBackgroundImage);
+
+    // Drawn twice, it would have to write its places twice.
+    const bool again = mDrawn.rebuild == system._getRebuildCount();
+    mDrawn = {system._getRebuildCount(), firstVertex,
+              again ? kDrawnElsewhereToo : (system.getCurrentVertexCount() - firstVertex) / kVerticesPerQuad};
 }
 
 void Frame::debugRender(float, unsigned) {
     updateCornerPoints();
     _queueForRendering(Ogre::ColourValue(1, 0, 0, kDebugAlpha), nullptr);
+    // The outline follows the corners too.
+    mDrawn = {System::getInstance()._getRebuildCount(), 0, kDrawnElsewhereToo};
+}
+
+bool Frame::_placeVerticesAnew() {
+    // What a class of its own draws may depend on more than the corners, and what a parent of another class
+    // draws may depend on its children's places, or leave out a child by its place.
+    if (typeid(*this) != typeid(Frame))
+        return false;
+    System& system = System::getInstance();
+    // Siblings are moved together, so their parent is most often the last one looked at.
+    const std::uint32_t check = system._getReplacingCount();
+    if (getParentShape() != sLastPlainParent || check != sLastPlainParentCheck) {
+        if (!liesAmongPlainFrames(check))
+            return false;
+        sLastPlainParent = getParentShape();
+        sLastPlainParentCheck = check;
+    }
+    // Not drawn, it is not drawn at another place either.
+    if (mDrawn.rebuild != system._getRebuildCount())
+        return true;
+    if (mDrawn.quads == kDrawnElsewhereToo)
+        return false;
+
+    refreshCornerPoints();
+    Vertex* vertices = system._getVerticesToReplace().subspan(mDrawn.firstVertex).data();
+    for (unsigned quad = 0; quad < mDrawn.quads; ++quad)
+        writeQuadPlaces(vertices + quad * kVerticesPerQuad, mCorners.data(), kQuadCorners);
+    return true;
+}
+
+bool Frame::liesAmongPlainFrames(std::uint32_t check) {
+    // Siblings share their ancestors, which are looked at once each time moved shapes are placed anew.
+    for (Shape* shape = getParentShape(); shape; shape = shape->getParentShape()) {
+        const std::type_info& type = typeid(*shape);
+        if (type != typeid(Frame) && type != typeid(Sheet))
+            return false;
+        auto* frame = static_cast<Frame*>(shape);
+        if (std::exchange(frame->mPlainAncestryCheck, check) == check)
+            return true;
+    }
+    return true;
 }
 
 void Frame::_queueForRendering(const Ogre::ColourValue& colour, const Image* image) {
@@ -287,7 +339,6 @@ void Frame::_queueForRendering(const Ogre::ColourValue& colour, const Image* ima
     if (colour.a < kLeastVisibleAlpha)
         return;
 
-    static constexpr QuadIndices kIndices = {0, 1, 3, 3, 1, 2};
     System& system = System::getInstance();
     MaterialData* material =
         image ? image->owner->getDeclaredMaterialData() : system.getBaseWhiteMaterialData();
@@ -298,7 +349,7 @@ void Frame::_queueForRendering(const Ogre::ColourValue& colour, const Image* ima
     PackedColour& packed = mPackedColours[image != nullptr];
     if (std::memcmp(&packed.colour, &colour, sizeof colour) != 0)
         packed = {colour, packColour(colour)};
-    writeQuadToBuffer(vertices, mCorners.data(), image, packed.packed, kIndices, mUVOffset);
+    writeQuadToBuffer(vertices, mCorners.data(), image, packed.packed, kQuadCorners, mUVOffset);
 }
 
 BatchState Frame::getBatchState(MaterialData* material, Ogre::FilterOptions minFilter) const {

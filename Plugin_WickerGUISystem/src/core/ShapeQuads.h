@@ -52,4 +52,19 @@ namespace Wicker::GUI {
     return vertices + kVerticesPerQuad;
 }
 
+[[gnu::always_inline]] inline void Shape::writeQuadPlaces(Vertex* vertices, const Ogre::Vector2* points,
+                                                          const QuadIndices& indices) {
+    const auto write = [&](unsigned vertex) {
+        const Ogre::Vector2& point = points[indices[vertex]];
+        const float place[2] = {point.x, point.y};
+        std::memcpy(&vertices[vertex].x, place, sizeof place);
+    };
+    write(0);
+    write(1);
+    write(2);
+    write(3);
+    write(4);
+    write(5);
+}
+
 } // namespace Wicker::GUI

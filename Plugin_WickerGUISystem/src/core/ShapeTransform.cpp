@@ -46,6 +46,7 @@ void Shape::setInheritFlags(unsigned flags) {
     mInheritFlags = flags;
     markDerivedAlphasStale();
     _markTransformDirty();
+    markGUIDirty();
 }
 
 void Shape::_markTransformDirty() {
@@ -53,10 +54,11 @@ void Shape::_markTransformDirty() {
     markBranchDirty();
 }
 
+// A new place alone does not make the GUI dirty: the update that gives a shape its new transform tells the
+// System, which lets the shape write its new places or else rebuilds.
 void Shape::markBranchDirty() {
     for (Shape* shape = this; shape && !shape->mBranchDirty; shape = shape->mParent)
         shape->mBranchDirty = true;
-    markGUIDirty();
 }
 
 const Matrix2D& Shape::getTransform() {
@@ -97,8 +99,12 @@ void Shape::updateBranch(const Ogre::Vector2& parentSize, Update update) {
         sizeChanged = size != std::exchange(mOfferedSize, size);
         resolveLocalTransform();
     }
-    if (update >= Update::Compose)
+    System* system = System::getInstancePtr();
+    if (update >= Update::Compose) {
         composeTransform();
+        if (system)
+            system->_noteMovedShape(*this);
+    }
     mTransformDirty = false;
     mBranchDirty = false;
 
@@ -118,6 +124,8 @@ void Shape::updateBranch(const Ogre::Vector2& parentSize, Update update) {
             // All that the call would do to a leaf that only follows its parent.
             child->composeTransform();
             child->mBranchDirty = false;
+            if (system)
+                system->_noteMovedShape(*child);
         } else if (childUpdate != Update::Nothing || child->mBranchDirty) {
             child->updateBranch(mOfferedSize, childUpdate);
         }

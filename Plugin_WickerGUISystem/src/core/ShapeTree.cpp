@@ -76,6 +76,7 @@ void Shape::setParentShape(Shape* parent) {
     mParent = parent;
     markDerivedAlphasStale();
     _markTransformDirty();
+    markGUIDirty(); // what is drawn, and in which order
 }
 
 void Shape::removeAllChildren() {
@@ -149,6 +150,7 @@ void Shape::setDepth(unsigned depth) {
 void Shape::_markChildShapeDepthsDirty() {
     mChildDepthsDirty = true;
     markBranchDirty();
+    markGUIDirty();
 }
 
 void Shape::updateChildDepthSorting() {

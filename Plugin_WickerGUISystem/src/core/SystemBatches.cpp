@@ -19,7 +19,8 @@ namespace Wicker::GUI {
 void System::renderGUI(float timeStep, UpdateShapes updateShapes, int minDepth, int maxDepth) {
     if (updateShapes == UpdateShapes::Yes)
         mShapeManager->updateShapes(timeStep);
-    if (const DepthWindow window{minDepth, maxDepth}; mDirty || window != mBuiltWindow || hasLostATexture())
+    if (const DepthWindow window{minDepth, maxDepth};
+        mDirty || window != mBuiltWindow || hasLostATexture() || !placeMovedShapesAnew())
         rebuild(timeStep, window);
     else if (mCheckCachedFrames)
         checkCachedFrame(timeStep);
@@ -29,6 +30,8 @@ void System::renderGUI(float timeStep, UpdateShapes updateShapes, int minDepth, 
 void System::rebuild(float timeStep, const DepthWindow& window) {
     // What the shapes mark while they draw counts for the next frame.
     mDirty = false;
+    mMovedShapes.clear();
+    ++mRebuildCount;
     mBuiltWindow = window;
     clearRenderOperationDataList();
     try {
@@ -38,6 +41,17 @@ void System::rebuild(float timeStep, const DepthWindow& window) {
         throw;
     }
     mRenderer->upload(mVertexCount);
+}
+
+bool System::placeMovedShapesAnew() {
+    if (mMovedShapes.empty())
+        return true;
+    ++mReplacingCount;
+    const bool placed = std::ranges::all_of(mMovedShapes, &Shape::_placeVerticesAnew);
+    mMovedShapes.clear();
+    if (placed)
+        mRenderer->upload(mVertexCount);
+    return placed;
 }
 
 bool System::hasLostATexture() const {

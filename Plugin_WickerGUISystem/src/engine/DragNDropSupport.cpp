@@ -128,8 +128,10 @@ void DragNDropSupport::putBack() {
 void DragNDropSupport::onUpdate() {
     if (!mDraggedShape || !mPreviousParent)
         cancelDragging();
-    if (mDraggedShape)
+    if (mDraggedShape) {
         moveToCursor(*mDraggedShape);
+        mDraggedShape->updateTransformIfDirty(); // a move is known once the transform follows
+    }
 }
 
 void DragNDropSupport::renderDraggedObject(float timeStep, unsigned visibilityMask) {
