@@ -7,6 +7,7 @@
 
 #include <OgreVector.h>
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -24,6 +25,8 @@ struct Glyph {
     /// From the pen to the top left corner.
     Ogre::Vector2 offset{0, 0};
     float advance = 0;
+    /// Left, top, right and bottom in texture coordinates, shifted by kTexelShift.
+    std::array<float, 4> uvs{};
 
     /// Its place among the font's glyphs.
     std::uint32_t index = 0;
@@ -77,6 +80,19 @@ public:
 
     /// The default glyph for a character that the font lacks.
     const Glyph& getGlyph(char32_t character) const { return mGlyphs[getGlyphIndex(character)]; }
+
+    /// The glyphs by character, for a loop to copy: what the loop writes then cannot change them as far as
+    /// the compiler knows.
+    struct GlyphMap {
+        const Glyph* glyphs;
+        const std::uint32_t* indices;
+        std::size_t characterCount;
+
+        const Glyph& operator[](char32_t character) const {
+            return glyphs[character < characterCount ? indices[character] : kDefaultGlyph];
+        }
+    };
+    GlyphMap getGlyphMap() const { return {mGlyphs.data(), mGlyphIndices.data(), mGlyphIndices.size()}; }
 
     /// Writes a quad for each glyph, at most one a byte, and returns their number. Writes one for each
     /// inline image too, in its own place.

@@ -10,28 +10,28 @@ namespace Wicker::GUI {
 Typesetter::Typesetter(const Font& font, const TextLayout& layout)
     : mFont(font), mLayout(layout), mText(layout.text, font.getEncoding()),
       mCharSpacing(static_cast<float>(layout.charSpacing)),
-      mLineAdvance((static_cast<float>(layout.lineSpacing) + font.getLineHeight()) * layout.scale) {}
+      mLineAdvance((static_cast<float>(layout.lineSpacing) + font.getLineHeight()) * layout.scale),
+      mSpaceWidth(getAdvance(font.getGlyph(' '))) {}
 
 Typesetter::Line Typesetter::breakLine(std::size_t begin) const {
     const std::size_t length = mText.getTextLength();
-    const float spaceWidth = getAdvance(mFont.getGlyph(' '));
 
     Line line{begin, begin, begin};
     float width = 0;
     unsigned wordCount = 0;
     bool isFull = false;
     do {
-        const std::size_t wordEnd = mText.findWordEnd(line.next);
-        const unsigned newCount = wordCount + (wordEnd > line.next);
-        const float newWidth = width + (newCount > 1 ? spaceWidth : 0) + getTextWidth(line.next, wordEnd);
+        const Word word = measureWord(line.next);
+        const unsigned newCount = wordCount + (word.end > line.next);
+        const float newWidth = width + (newCount > 1 ? mSpaceWidth : 0) + word.width;
         isFull = newCount > 1 && newWidth > mLayout.boxSize.x;
         if (isFull)
             break;
 
         wordCount = newCount;
         width = newWidth;
-        line.end = wordEnd;
-        line.next = std::min(wordEnd + mText.getUnitLength(), length);
+        line.end = word.end;
+        line.next = std::min(word.end + mText.getUnitLength(), length);
     } while (line.end < length && !mText.holdsAt(line.end, '\n'));
 
     align(line, width);
@@ -66,8 +66,35 @@ float Typesetter::advanceTextRun(const Line& line) const {
     return walk(line, ignore, ignore);
 }
 
-float Typesetter::getTextWidth(std::size_t begin, std::size_t end) const {
-    return advanceTextRun({begin, end, end});
+Typesetter::Word Typesetter::measureWord(std::size_t begin) const {
+    // As walk() goes, but it finds the end on the way.
+    const EncodedText text = mText;
+    const Font::GlyphMap glyphs = mFont.getGlyphMap();
+    const float scale = mLayout.scale;
+    const float charSpacing = mCharSpacing;
+
+    float x = 0;
+    const Glyph* previous = nullptr;
+    std::size_t position = begin;
+    for (; position < text.getTextLength();) {
+        const Utf8::Character character = text.getTextChar(position);
+        if (character.code == ' ' || character.code == '\n')
+            break;
+        if (character.code == kImageCharacter) [[unlikely]] {
+            if (const std::size_t index = countImagesBefore(position);
+                index < mLayout.images.size() && mLayout.images[index].image)
+                x += getAdvance(mLayout.images[index]);
+            previous = nullptr;
+        } else {
+            const Glyph& glyph = glyphs[character.code];
+            if (previous)
+                x += previous->getKerning(glyph) * scale;
+            x += (glyph.advance + charSpacing) * scale;
+            previous = &glyph;
+        }
+        position += character.length;
+    }
+    return {position, x};
 }
 
 std::size_t Typesetter::countImagesBefore(std::size_t position) const {

@@ -36,7 +36,13 @@ public:
     float advanceTextRun(const Line& line) const;
 
 private:
-    float getTextWidth(std::size_t begin, std::size_t end) const;
+    struct Word {
+        std::size_t end;
+        float width;
+    };
+
+    /// Up to the next blank or line feed, or else the end of the text.
+    Word measureWord(std::size_t begin) const;
     void align(Line& line, float width) const;
     std::size_t countImagesBefore(std::size_t position) const;
     float getAdvance(const Glyph& glyph) const { return (glyph.advance + mCharSpacing) * mLayout.scale; }
@@ -47,14 +53,22 @@ private:
     EncodedText mText;
     float mCharSpacing;
     float mLineAdvance;
+    float mSpaceWidth;
 };
 
 template <class OnGlyph, class OnImage>
 float Typesetter::walk(const Line& line, OnGlyph&& onGlyph, OnImage&& onImage) const {
+    // Copies, which what the callbacks write cannot overwrite as far as the compiler knows.
+    const EncodedText text = mText;
+    const Font::GlyphMap glyphs = mFont.getGlyphMap();
+    const float scale = mLayout.scale;
+    const float charSpacing = mCharSpacing;
+    const float extraPerSpace = line.extraPerSpace;
+
     float x = line.x;
     const Glyph* previous = nullptr;
     for (std::size_t position = line.begin; position < line.end;) {
-        const Utf8::Character character = mText.getTextChar(position);
+        const Utf8::Character character = text.getTextChar(position);
         if (character.code == kImageCharacter) [[unlikely]] {
             // One that stands for no image takes no room.
             if (const std::size_t index = countImagesBefore(position);
@@ -64,11 +78,11 @@ float Typesetter::walk(const Line& line, OnGlyph&& onGlyph, OnImage&& onImage) c
             }
             previous = nullptr;
         } else {
-            const Glyph& glyph = mFont.getGlyph(character.code);
+            const Glyph& glyph = glyphs[character.code];
             if (previous)
-                x += previous->getKerning(glyph) * mLayout.scale;
+                x += previous->getKerning(glyph) * scale;
             onGlyph(glyph, x, position + character.length);
-            x += getAdvance(glyph) + (character.code == ' ' ? line.extraPerSpace : 0);
+            x += (glyph.advance + charSpacing) * scale + (character.code == ' ' ? extraPerSpace : 0);
             previous = &glyph;
         }
         position += character.length;
