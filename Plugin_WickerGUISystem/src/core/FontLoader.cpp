@@ -1,6 +1,7 @@
 #include "core/FontLoader.h"
 
 #include "Loom/StringUtil.h"
+#include "Wicker/GUIRenderOperationData.h"
 #include "core/Font.h"
 #include "core/Utf8.h"
 
@@ -75,6 +76,14 @@ void FontLoader::load(std::string_view file) {
             addGlyph(line);
         else if (line.getKeyword() == "kerning")
             addKerningPair(line);
+    }
+
+    // The page's size may come after the glyphs.
+    const Ogre::Vector2 texelSize = 1 / mFont.mPageSize;
+    for (Glyph& glyph : mFont.mGlyphs) {
+        const Ogre::Vector2 topLeft = (glyph.source + kTexelShift) * texelSize;
+        const Ogre::Vector2 bottomRight = topLeft + glyph.size * texelSize;
+        glyph.uvs = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
     }
 }
 
