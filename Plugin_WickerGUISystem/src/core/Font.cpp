@@ -103,8 +103,8 @@ public:
     }
 
     /// Returns where the next quad goes.
-    Vertex* writeGlyph(Vertex* out, const Glyph& glyph, const Ogre::Vector2& pen,
-                       std::size_t position) const {
+    [[gnu::always_inline]] Vertex* writeGlyph(Vertex* out, const Glyph& glyph, const Ogre::Vector2& pen,
+                                              std::size_t position) const {
         if (glyph.blank)
             return out;
         const float scale = mScale;
@@ -203,16 +203,20 @@ unsigned Font::renderText(const TextLayout& layout, const TextPaint& paint, Vert
 
     Vertex* out = glyphQuads;
     float y = paint.origin.y;
-    const auto onGlyph = [&](const Glyph& glyph, float x, std::size_t position) {
+    // Into each loop over the characters, which it is most of.
+    const auto onGlyph = [&](const Glyph& glyph, float x, std::size_t position)
+        __attribute__((always_inline)) {
         out = writer.writeGlyph(out, glyph, {x, y}, position);
     };
     const auto onImage = [&](std::size_t index, float x) {
         writer.writeImage(imageQuads + index * kVerticesPerQuad, layout.images[index], {x, y});
     };
 
+    // Room for the characters of most lines; a longer one is read again as it is written.
+    std::array<Typesetter::Placed, 256> placed;
     for (std::size_t begin = 0; begin < typesetter.getText().getTextLength();
          y += typesetter.getLineAdvance()) {
-        Typesetter::Line line = typesetter.breakLine(begin);
+        Typesetter::Line line = typesetter.breakLine(begin, placed);
         line.x += paint.origin.x;
         typesetter.walk(line, onGlyph, onImage);
         begin = line.next;

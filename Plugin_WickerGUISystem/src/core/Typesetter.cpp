@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace Wicker::GUI {
 
@@ -11,32 +12,127 @@ Typesetter::Typesetter(const Font& font, const TextLayout& layout)
     : mFont(font), mLayout(layout), mText(layout.text, font.getEncoding()),
       mCharSpacing(static_cast<float>(layout.charSpacing)),
       mLineAdvance((static_cast<float>(layout.lineSpacing) + font.getLineHeight()) * layout.scale),
-      mSpaceWidth(getAdvance(font.getGlyph(' '))) {}
+      mSpaceGlyph(&font.getGlyph(' ')), mSpaceWidth(getAdvance(*mSpaceGlyph)) {}
 
-Typesetter::Line Typesetter::breakLine(std::size_t begin) const {
-    const std::size_t length = mText.getTextLength();
+/// Keeps the characters of a line while it is broken, with their kerning against the one before.
+class Typesetter::Placer {
+public:
+    Placer(const Typesetter& typesetter, std::span<Placed> room)
+        : mScale(typesetter.mLayout.scale), mCharSpacing(typesetter.mCharSpacing), mRoom(room.data()),
+          mCapacity(room.size()), mIsLost(room.empty()) {}
 
-    Line line{begin, begin, begin};
+    /// Its kerning against the character before it on the line.
+    float placeGlyph(const Glyph& glyph, std::size_t end, bool isSpace) {
+        const float kerning = glyph.index < mKerning.size() ? mKerning[glyph.index] * mScale : 0;
+        mKerning = glyph.kerning;
+        keep({&glyph, kerning, (glyph.advance + mCharSpacing) * mScale, end, isSpace});
+        return kerning;
+    }
+    void placeImage(float advance, std::size_t end) {
+        mKerning = {};
+        keep({nullptr, 0, advance, end, false});
+    }
+
+    /// How many have been placed so far, and whether they all found room.
+    std::pair<std::size_t, bool> getCount() const { return {mIsLost ? 0 : mCount, !mIsLost}; }
+
+private:
+    void keep(const Placed& character) {
+        if (mCount < mCapacity)
+            mRoom[mCount++] = character;
+        else
+            mIsLost = true;
+    }
+
+    // Copies, which what is kept cannot overwrite as far as the compiler knows.
+    float mScale;
+    float mCharSpacing;
+    Placed* mRoom;
+    std::size_t mCapacity;
+    std::size_t mCount = 0;
+    bool mIsLost;
+    std::span<const std::int16_t> mKerning; // against the last character kept
+};
+
+Typesetter::Line Typesetter::breakLine(std::size_t begin, std::span<Placed> room) const {
+    // Copies, which what is kept cannot overwrite as far as the compiler knows.
+    const EncodedText text = mText;
+    const Font::GlyphMap glyphs = mFont.getGlyphMap();
+    const float scale = mLayout.scale;
+    const float charSpacing = mCharSpacing;
+    const float boxWidth = mLayout.boxSize.x;
+    const std::size_t length = text.getTextLength();
+    const Glyph& spaceGlyph = *mSpaceGlyph;
+    Placer placer(*this, room);
+
+    struct Word {
+        std::size_t end;
+        float width;
+    };
+    // Up to the next blank or line feed, or else the end of the text; as walk() goes.
+    const auto measureWord = [&](std::size_t position) -> Word {
+        float x = 0;
+        bool hasPrevious = false; // a glyph of the word just before
+        while (position < length) {
+            const Utf8::Character character = text.getTextChar(position);
+            if (character.code <= ' ') [[unlikely]] {
+                if (character.code == ' ' || character.code == '\n')
+                    break;
+                if (character.code == kImageCharacter) {
+                    float advance = 0;
+                    if (const std::size_t index = countImagesBefore(position);
+                        index < mLayout.images.size() && mLayout.images[index].image)
+                        advance = getAdvance(mLayout.images[index]);
+                    position += character.length;
+                    placer.placeImage(advance, position);
+                    x += advance;
+                    hasPrevious = false;
+                    continue;
+                }
+            }
+            const Glyph& glyph = glyphs[character.code];
+            position += character.length;
+            const float kerning = placer.placeGlyph(glyph, position, false);
+            if (hasPrevious)
+                x += kerning;
+            x += (glyph.advance + charSpacing) * scale;
+            hasPrevious = true;
+        }
+        return {position, x};
+    };
+
+    // The line as far as it has been found, in locals that what is kept cannot overwrite.
+    std::size_t end = begin;
+    std::size_t next = begin;
+    std::size_t placedCount = 0;
+    bool isPlaced = false;
     float width = 0;
     unsigned wordCount = 0;
     bool isFull = false;
     do {
-        const Word word = measureWord(line.next);
-        const unsigned newCount = wordCount + (word.end > line.next);
+        const Word word = measureWord(next);
+        const unsigned newCount = wordCount + (word.end > next);
         const float newWidth = width + (newCount > 1 ? mSpaceWidth : 0) + word.width;
-        isFull = newCount > 1 && newWidth > mLayout.boxSize.x;
+        isFull = newCount > 1 && newWidth > boxWidth;
         if (isFull)
             break;
 
         wordCount = newCount;
         width = newWidth;
-        line.end = word.end;
-        line.next = std::min(word.end + mText.getUnitLength(), length);
-    } while (line.end < length && !mText.holdsAt(line.end, '\n'));
+        end = word.end;
+        next = std::min(word.end + text.getUnitLength(), length);
+        std::tie(placedCount, isPlaced) = placer.getCount();
+        // It belongs to the line when another word follows.
+        if (end < length && text.holdsAt(end, ' '))
+            placer.placeGlyph(spaceGlyph, next, true);
+    } while (end < length && !text.holdsAt(end, '\n'));
 
+    Line line{begin, end, next};
+    line.placed = {room.data(), placedCount};
+    line.isPlaced = isPlaced;
     align(line, width);
     if (mLayout.horzAlignment == eHorizontalAlignment::Justify && isFull && wordCount > 1)
-        line.extraPerSpace = (mLayout.boxSize.x - width) / static_cast<float>(wordCount - 1);
+        line.extraPerSpace = (boxWidth - width) / static_cast<float>(wordCount - 1);
     return line;
 }
 
@@ -64,37 +160,6 @@ float Typesetter::getTop() const {
 float Typesetter::advanceTextRun(const Line& line) const {
     const auto ignore = [](const auto&...) {};
     return walk(line, ignore, ignore);
-}
-
-Typesetter::Word Typesetter::measureWord(std::size_t begin) const {
-    // As walk() goes, but it finds the end on the way.
-    const EncodedText text = mText;
-    const Font::GlyphMap glyphs = mFont.getGlyphMap();
-    const float scale = mLayout.scale;
-    const float charSpacing = mCharSpacing;
-
-    float x = 0;
-    const Glyph* previous = nullptr;
-    std::size_t position = begin;
-    for (; position < text.getTextLength();) {
-        const Utf8::Character character = text.getTextChar(position);
-        if (character.code == ' ' || character.code == '\n')
-            break;
-        if (character.code == kImageCharacter) [[unlikely]] {
-            if (const std::size_t index = countImagesBefore(position);
-                index < mLayout.images.size() && mLayout.images[index].image)
-                x += getAdvance(mLayout.images[index]);
-            previous = nullptr;
-        } else {
-            const Glyph& glyph = glyphs[character.code];
-            if (previous)
-                x += previous->getKerning(glyph) * scale;
-            x += (glyph.advance + charSpacing) * scale;
-            previous = &glyph;
-        }
-        position += character.length;
-    }
-    return {position, x};
 }
 
 std::size_t Typesetter::countImagesBefore(std::size_t position) const {

@@ -2,11 +2,25 @@
 
 #include "core/Font.h"
 
+#include <span>
+
 namespace Wicker::GUI {
 
 /// Breaks one text into lines and moves the pen along them. Lengths are pixels from the box's top left.
 class Typesetter {
 public:
+    /// A character as breaking its line found it, so that walking the line need not look at it again.
+    struct Placed {
+        /// Null for an inline image.
+        const Glyph* glyph;
+        /// Against the character before it on the line.
+        float kerning;
+        float advance;
+        /// The byte position after it.
+        std::size_t end;
+        bool isSpace;
+    };
+
     /// Positions are those of bytes in the text.
     struct Line {
         std::size_t begin;
@@ -16,14 +30,18 @@ public:
         float x = 0;
         /// What justifying adds to each blank.
         float extraPerSpace = 0;
+        /// Its characters, when there was room to keep them all.
+        std::span<const Placed> placed = {};
+        bool isPlaced = false;
     };
 
     Typesetter(const Font& font, const TextLayout& layout);
 
     const EncodedText& getText() const { return mText; }
 
-    /// The line that begins there, aligned. A word that is wider than the box gets a line of its own.
-    Line breakLine(std::size_t begin) const;
+    /// The line that begins there, aligned. A word that is wider than the box gets a line of its own. Keeps
+    /// its characters in the room given, when they fit.
+    Line breakLine(std::size_t begin, std::span<Placed> room = {}) const;
     float getLineAdvance() const { return mLineAdvance; }
     /// The y of the first line: whole pixels when centred, and never above the box.
     float getTop() const;
@@ -36,13 +54,10 @@ public:
     float advanceTextRun(const Line& line) const;
 
 private:
-    struct Word {
-        std::size_t end;
-        float width;
-    };
+    class Placer;
 
-    /// Up to the next blank or line feed, or else the end of the text.
-    Word measureWord(std::size_t begin) const;
+    template <class OnGlyph, class OnImage>
+    float walkPlaced(const Line& line, OnGlyph&& onGlyph, OnImage&& onImage) const;
     void align(Line& line, float width) const;
     std::size_t countImagesBefore(std::size_t position) const;
     float getAdvance(const Glyph& glyph) const { return (glyph.advance + mCharSpacing) * mLayout.scale; }
@@ -53,11 +68,15 @@ private:
     EncodedText mText;
     float mCharSpacing;
     float mLineAdvance;
+    const Glyph* mSpaceGlyph;
     float mSpaceWidth;
 };
 
 template <class OnGlyph, class OnImage>
 float Typesetter::walk(const Line& line, OnGlyph&& onGlyph, OnImage&& onImage) const {
+    if (line.isPlaced)
+        return walkPlaced(line, onGlyph, onImage);
+
     // Copies, which what the callbacks write cannot overwrite as far as the compiler knows.
     const EncodedText text = mText;
     const Font::GlyphMap glyphs = mFont.getGlyphMap();
@@ -86,6 +105,26 @@ float Typesetter::walk(const Line& line, OnGlyph&& onGlyph, OnImage&& onImage) c
             previous = &glyph;
         }
         position += character.length;
+    }
+    return x;
+}
+
+template <class OnGlyph, class OnImage>
+float Typesetter::walkPlaced(const Line& line, OnGlyph&& onGlyph, OnImage&& onImage) const {
+    const float extraPerSpace = line.extraPerSpace;
+    const unsigned unitLength = mText.getUnitLength();
+
+    float x = line.x;
+    for (const Placed& character : line.placed) {
+        if (!character.glyph) [[unlikely]] {
+            if (const std::size_t index = countImagesBefore(character.end - unitLength);
+                index < mLayout.images.size() && mLayout.images[index].image)
+                onImage(index, x);
+        } else {
+            x += character.kerning;
+            onGlyph(*character.glyph, x, character.end);
+        }
+        x += character.advance + (character.isSpace ? extraPerSpace : 0);
     }
     return x;
 }
