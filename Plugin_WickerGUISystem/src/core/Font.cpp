@@ -53,10 +53,11 @@ inline void writeQuad(Vertex* out, const Corners& points, const Corners& uvs, st
 /// Four floats, which the compiler keeps in one register.
 using Float4 [[gnu::vector_size(16)]] = float;
 
+constexpr Float4 kTieBreakers{1.0f / 512, 1.0f / 512, 1.0f / 512, 1.0f / 512};
+constexpr Float4 kWithoutFractions{3 << 22, 3 << 22, 3 << 22, 3 << 22};
+
 inline Float4 snap(Float4 coordinates) {
-    constexpr float kTieBreaker = 1.0f / 512;
-    constexpr float kWithoutFraction = 3 << 22;
-    return coordinates + kTieBreaker + kWithoutFraction - kWithoutFraction;
+    return coordinates + kTieBreakers + kWithoutFractions - kWithoutFractions;
 }
 
 /// The quad that writeQuad() gives for an upright rectangle in one colour, as nine stores of four floats.
@@ -100,6 +101,7 @@ public:
         mUprightTranslation = Float4{translation.x, translation.y, translation.x, translation.y};
         mDepthAndColour = Float4{kVertexDepth, colour, kVertexDepth, colour};
         mDrop = Float4{0, top, 0, top};
+        mScales = Float4{layout.scale, layout.scale, layout.scale, layout.scale};
     }
 
     /// Returns where the next quad goes.
@@ -109,11 +111,14 @@ public:
             return out;
         const float scale = mScale;
         if (mKeepsRectangles) [[likely]] {
+            static_assert(offsetof(Glyph, offset) == offsetof(Glyph, size) + sizeof(Ogre::Vector2));
+            Float4 sizeAndOffset;
+            std::memcpy(&sizeAndOffset, &glyph.size, sizeof sizeAndOffset);
+            sizeAndOffset *= mScales;
             // Right from left and bottom from top, as the corners are found below.
-            const Float4 topLeft =
-                Float4{pen.x, pen.y, pen.x, pen.y} +
-                Float4{glyph.offset.x, glyph.offset.y, glyph.offset.x, glyph.offset.y} * scale;
-            Float4 edges = topLeft + Float4{0, 0, glyph.size.x, glyph.size.y} * scale;
+            const Float4 topLeft = Float4{pen.x, pen.y, pen.x, pen.y} +
+                                   __builtin_shufflevector(sizeAndOffset, sizeAndOffset, 2, 3, 2, 3);
+            Float4 edges = topLeft + __builtin_shufflevector(sizeAndOffset, Float4{}, 4, 5, 0, 1);
             if (mIsLowered)
                 edges = snap(edges) + mDrop;
             Float4 uvs;
@@ -185,6 +190,7 @@ private:
     Float4 mUprightTranslation;
     Float4 mDepthAndColour;
     Float4 mDrop;
+    Float4 mScales;
 };
 
 } // namespace

@@ -32,8 +32,8 @@ struct Glyph {
     std::uint32_t index = 0;
     /// It takes room and shows nothing, as a space does, so that it needs no quad.
     bool blank = false;
-    /// By the index of the glyph that follows.
-    std::vector<std::int16_t> kerning = {};
+    /// By the index of the glyph that follows, in pixels.
+    std::vector<float> kerning = {};
 
     float getKerning(const Glyph& next) const {
         return next.index < kerning.size() ? kerning[next.index] : 0;
@@ -89,6 +89,8 @@ public:
         std::size_t characterCount;
 
         const Glyph& operator[](char32_t character) const {
+            if (character < kIndexedAlways) [[likely]]
+                return glyphs[indices[character]];
             return glyphs[character < characterCount ? indices[character] : kDefaultGlyph];
         }
     };
@@ -105,6 +107,8 @@ private:
     friend class FontLoader;
 
     static constexpr std::uint32_t kDefaultGlyph = 0;
+    /// The characters of a byte, which most texts are made of.
+    static constexpr std::size_t kIndexedAlways = 256;
 
     std::uint32_t getGlyphIndex(char32_t character) const {
         return character < mGlyphIndices.size() ? mGlyphIndices[character] : kDefaultGlyph;
@@ -116,7 +120,8 @@ private:
     float mLineHeight = 0;
     TextEncoding mEncoding = TextEncoding::Utf8;
     std::vector<Glyph> mGlyphs = {Glyph()};
-    std::vector<std::uint32_t> mGlyphIndices; // by character
+    std::vector<std::uint32_t> mGlyphIndices =
+        std::vector<std::uint32_t>(kIndexedAlways, kDefaultGlyph); // by character
 };
 
 } // namespace Wicker::GUI

@@ -124,7 +124,7 @@ void FontLoader::addKerningPair(const Line& line) {
         second == Font::kDefaultGlyph)
         return;
 
-    std::vector<std::int16_t>& kerning = mFont.mGlyphs[first].kerning;
+    std::vector<float>& kerning = mFont.mGlyphs[first].kerning;
     if (second >= kerning.size())
         kerning.resize(second + 1);
     if (kerning[second] == 0) // of two equal pairs the first holds

@@ -19,7 +19,7 @@ class Typesetter::Placer {
 public:
     Placer(const Typesetter& typesetter, std::span<Placed> room)
         : mScale(typesetter.mLayout.scale), mCharSpacing(typesetter.mCharSpacing), mRoom(room.data()),
-          mCapacity(room.size()), mIsLost(room.empty()) {}
+          mNext(room.data()), mEnd(room.data() + room.size()), mIsLost(room.empty()) {}
 
     /// Its kerning against the character before it on the line.
     float placeGlyph(const Glyph& glyph, std::size_t end, bool isSpace) {
@@ -34,12 +34,14 @@ public:
     }
 
     /// How many have been placed so far, and whether they all found room.
-    std::pair<std::size_t, bool> getCount() const { return {mIsLost ? 0 : mCount, !mIsLost}; }
+    std::pair<std::size_t, bool> getCount() const {
+        return {mIsLost ? 0 : static_cast<std::size_t>(mNext - mRoom), !mIsLost};
+    }
 
 private:
     void keep(const Placed& character) {
-        if (mCount < mCapacity)
-            mRoom[mCount++] = character;
+        if (mNext < mEnd)
+            *mNext++ = character;
         else
             mIsLost = true;
     }
@@ -48,10 +50,10 @@ private:
     float mScale;
     float mCharSpacing;
     Placed* mRoom;
-    std::size_t mCapacity;
-    std::size_t mCount = 0;
+    Placed* mNext;
+    Placed* mEnd;
     bool mIsLost;
-    std::span<const std::int16_t> mKerning; // against the last character kept
+    std::span<const float> mKerning; // against the last character kept
 };
 
 Typesetter::Line Typesetter::breakLine(std::size_t begin, std::span<Placed> room) const {
@@ -131,8 +133,12 @@ Typesetter::Line Typesetter::breakLine(std::size_t begin, std::span<Placed> room
     line.placed = {room.data(), placedCount};
     line.isPlaced = isPlaced;
     align(line, width);
-    if (mLayout.horzAlignment == eHorizontalAlignment::Justify && isFull && wordCount > 1)
+    if (mLayout.horzAlignment == eHorizontalAlignment::Justify && isFull && wordCount > 1) {
         line.extraPerSpace = (boxWidth - width) / static_cast<float>(wordCount - 1);
+        for (Placed& character : room.first(placedCount))
+            if (character.isSpace)
+                character.advance += line.extraPerSpace;
+    }
     return line;
 }
 

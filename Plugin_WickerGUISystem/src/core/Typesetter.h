@@ -15,6 +15,7 @@ public:
         const Glyph* glyph;
         /// Against the character before it on the line.
         float kerning;
+        /// With what justifying adds to a blank.
         float advance;
         /// The byte position after it.
         std::size_t end;
@@ -111,7 +112,6 @@ float Typesetter::walk(const Line& line, OnGlyph&& onGlyph, OnImage&& onImage) c
 
 template <class OnGlyph, class OnImage>
 float Typesetter::walkPlaced(const Line& line, OnGlyph&& onGlyph, OnImage&& onImage) const {
-    const float extraPerSpace = line.extraPerSpace;
     const unsigned unitLength = mText.getUnitLength();
 
     float x = line.x;
@@ -124,7 +124,7 @@ float Typesetter::walkPlaced(const Line& line, OnGlyph&& onGlyph, OnImage&& onIm
             x += character.kerning;
             onGlyph(*character.glyph, x, character.end);
         }
-        x += character.advance + (character.isSpace ? extraPerSpace : 0);
+        x += character.advance;
     }
     return x;
 }
