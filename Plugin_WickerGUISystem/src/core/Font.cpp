@@ -120,10 +120,11 @@ public:
                                    __builtin_shufflevector(sizeAndOffset, sizeAndOffset, 2, 3, 2, 3);
             Float4 edges = topLeft + __builtin_shufflevector(sizeAndOffset, Float4{}, 4, 5, 0, 1);
             if (mIsLowered)
-                edges = snap(edges) + mDrop;
+                edges = snapRectangle(edges) + mDrop;
             Float4 uvs;
             std::memcpy(&uvs, glyph.uvs.data(), sizeof uvs);
-            writeRectangle(out, snap(edges * mUprightScale + mUprightTranslation), uvs, mDepthAndColour);
+            writeRectangle(out, snapRectangle(edges * mUprightScale + mUprightTranslation), uvs,
+                           mDepthAndColour);
         } else {
             std::uint32_t colour = mPaint.colour;
             const Corners corners =
@@ -155,6 +156,11 @@ public:
     }
 
 private:
+    /// As snap(), with the numbers kept at hand: the compiler would build them anew for each glyph.
+    [[gnu::always_inline]] Float4 snapRectangle(Float4 edges) const {
+        return edges + mTieBreakers + mWithoutFractions - mWithoutFractions;
+    }
+
     Ogre::Vector2 toScreen(Ogre::Vector2 point) const {
         if (mIsLowered)
             point = snap(point) + Ogre::Vector2(0, mTop);
@@ -191,6 +197,8 @@ private:
     Float4 mDepthAndColour;
     Float4 mDrop;
     Float4 mScales;
+    Float4 mTieBreakers = kTieBreakers;
+    Float4 mWithoutFractions = kWithoutFractions;
 };
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
+#include <utility>
 
 namespace Wicker::GUI {
 
@@ -70,6 +70,7 @@ Typesetter::Line Typesetter::breakLine(std::size_t begin, std::span<Placed> room
     struct Word {
         std::size_t end;
         float width;
+        bool endsAtBlank;
     };
     // Up to the next blank or line feed, or else the end of the text; as walk() goes.
     const auto measureWord = [&](std::size_t position) -> Word {
@@ -79,7 +80,7 @@ Typesetter::Line Typesetter::breakLine(std::size_t begin, std::span<Placed> room
             const Utf8::Character character = text.getTextChar(position);
             if (character.code <= ' ') [[unlikely]] {
                 if (character.code == ' ' || character.code == '\n')
-                    break;
+                    return {position, x, character.code == ' '};
                 if (character.code == kImageCharacter) {
                     float advance = 0;
                     if (const std::size_t index = countImagesBefore(position);
@@ -100,18 +101,17 @@ Typesetter::Line Typesetter::breakLine(std::size_t begin, std::span<Placed> room
             x += (glyph.advance + charSpacing) * scale;
             hasPrevious = true;
         }
-        return {position, x};
+        return {position, x, false};
     };
 
     // The line as far as it has been found, in locals that what is kept cannot overwrite.
     std::size_t end = begin;
     std::size_t next = begin;
-    std::size_t placedCount = 0;
-    bool isPlaced = false;
+    std::pair<std::size_t, bool> placed;
     float width = 0;
     unsigned wordCount = 0;
     bool isFull = false;
-    do {
+    for (;;) {
         const Word word = measureWord(next);
         const unsigned newCount = wordCount + (word.end > next);
         const float newWidth = width + (newCount > 1 ? mSpaceWidth : 0) + word.width;
@@ -122,13 +122,15 @@ Typesetter::Line Typesetter::breakLine(std::size_t begin, std::span<Placed> room
         wordCount = newCount;
         width = newWidth;
         end = word.end;
-        next = std::min(word.end + text.getUnitLength(), length);
-        std::tie(placedCount, isPlaced) = placer.getCount();
+        next = end < length ? end + text.getUnitLength() : end; // past a blank or a line feed
+        placed = placer.getCount();
+        if (!word.endsAtBlank)
+            break;
         // It belongs to the line when another word follows.
-        if (end < length && text.holdsAt(end, ' '))
-            placer.placeGlyph(spaceGlyph, next, true);
-    } while (end < length && !text.holdsAt(end, '\n'));
+        placer.placeGlyph(spaceGlyph, next, true);
+    }
 
+    const auto [placedCount, isPlaced] = placed;
     Line line{begin, end, next};
     line.placed = {room.data(), placedCount};
     line.isPlaced = isPlaced;
