@@ -82,9 +82,9 @@ inline void writeRectangle(Vertex* out, Float4 edges, Float4 uvs, Float4 depthAn
 }
 
 bool onlyScalesAndMoves(const Matrix2D& transform) {
-    Matrix2D upright;
-    upright.makeTransform(transform.getTranslation(), transform.getScale(), Ogre::Radian(0));
-    return upright == transform;
+    const Ogre::Vector2 scale = transform.getScale();
+    const Ogre::Vector2 translation = transform.getTranslation();
+    return transform == Matrix2D(scale.x, 0, translation.x, 0, scale.y, translation.y, 0, 0, 1);
 }
 
 /// Makes the quads of one text.
