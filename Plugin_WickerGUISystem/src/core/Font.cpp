@@ -201,6 +201,23 @@ private:
     Float4 mWithoutFractions = kWithoutFractions;
 };
 
+/// Writes the characters of a line as the typesetter breaks it.
+template <class OnGlyph, class OnImage>
+struct LinePen {
+    static constexpr bool kWrites = true;
+    float x;
+    OnGlyph& writeGlyph;
+    OnImage& writeImage;
+    Vertex*& out;
+
+    [[gnu::always_inline]] void onGlyph(const Glyph& glyph, float at, std::size_t end) {
+        writeGlyph(glyph, at, end);
+    }
+    void onImage(std::size_t index, float at) { writeImage(index, at); }
+    Vertex* mark() const { return out; }
+    void rollBack(Vertex* written) { out = written; }
+};
+
 } // namespace
 
 void Font::load(const std::string& fileName) {
@@ -226,10 +243,18 @@ unsigned Font::renderText(const TextLayout& layout, const TextPaint& paint, Vert
         writer.writeImage(imageQuads + index * kVerticesPerQuad, layout.images[index], {x, y});
     };
 
+    // A line aligned to the left starts where the box does, and is written while it is broken.
+    const bool isWrittenAtOnce = layout.horzAlignment == eHorizontalAlignment::Left;
+
     // Room for the characters of most lines; a longer one is read again as it is written.
     std::array<Typesetter::Placed, 256> placed;
     for (std::size_t begin = 0; begin < typesetter.getText().getTextLength();
          y += typesetter.getLineAdvance()) {
+        if (isWrittenAtOnce) {
+            LinePen pen{paint.origin.x, onGlyph, onImage, out};
+            begin = typesetter.breakLine(begin, {}, pen).next;
+            continue;
+        }
         Typesetter::Line line = typesetter.breakLine(begin, placed);
         line.x += paint.origin.x;
         typesetter.walk(line, onGlyph, onImage);
