@@ -11,6 +11,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 namespace Wicker::GUI {
 namespace {
@@ -104,13 +105,17 @@ public:
         mScales = Float4{layout.scale, layout.scale, layout.scale, layout.scale};
     }
 
-    /// Returns where the next quad goes.
+    /// Upright rectangles at the top of the box: the glyphs of most texts.
+    bool isPlain() const { return mKeepsRectangles && !mIsLowered; }
+
+    /// Returns where the next quad goes. Plain, when isPlain() is known.
+    template <bool kPlain>
     [[gnu::always_inline]] Vertex* writeGlyph(Vertex* out, const Glyph& glyph, const Ogre::Vector2& pen,
                                               std::size_t position) const {
         if (glyph.blank)
             return out;
         const float scale = mScale;
-        if (mKeepsRectangles) [[likely]] {
+        if (kPlain || mKeepsRectangles) [[likely]] {
             static_assert(offsetof(Glyph, offset) == offsetof(Glyph, size) + sizeof(Ogre::Vector2));
             Float4 sizeAndOffset;
             std::memcpy(&sizeAndOffset, &glyph.size, sizeof sizeAndOffset);
@@ -119,7 +124,7 @@ public:
             const Float4 topLeft = Float4{pen.x, pen.y, pen.x, pen.y} +
                                    __builtin_shufflevector(sizeAndOffset, sizeAndOffset, 2, 3, 2, 3);
             Float4 edges = topLeft + __builtin_shufflevector(sizeAndOffset, Float4{}, 4, 5, 0, 1);
-            if (mIsLowered)
+            if (!kPlain && mIsLowered)
                 edges = snapRectangle(edges) + mDrop;
             Float4 uvs;
             std::memcpy(&uvs, glyph.uvs.data(), sizeof uvs);
@@ -201,17 +206,17 @@ private:
     Float4 mWithoutFractions = kWithoutFractions;
 };
 
-/// Writes the characters of a line as the typesetter breaks it.
-template <class OnGlyph, class OnImage>
+/// Writes the characters of a line as the typesetter breaks it; plainly, when Plain is std::true_type.
+template <class Plain, class WriteGlyph, class OnImage>
 struct LinePen {
     static constexpr bool kWrites = true;
     float x;
-    OnGlyph& writeGlyph;
+    WriteGlyph& writeGlyph;
     OnImage& writeImage;
     Vertex*& out;
 
     [[gnu::always_inline]] void onGlyph(const Glyph& glyph, float at, std::size_t end) {
-        writeGlyph(glyph, at, end);
+        writeGlyph(Plain(), glyph, at, end);
     }
     void onImage(std::size_t index, float at) { writeImage(index, at); }
     Vertex* mark() const { return out; }
@@ -235,9 +240,13 @@ unsigned Font::renderText(const TextLayout& layout, const TextPaint& paint, Vert
     Vertex* out = glyphQuads;
     float y = paint.origin.y;
     // Into each loop over the characters, which it is most of.
+    const auto writeGlyph = [&](auto plain, const Glyph& glyph, float x, std::size_t position)
+        __attribute__((always_inline)) {
+        out = writer.writeGlyph<decltype(plain)::value>(out, glyph, {x, y}, position);
+    };
     const auto onGlyph = [&](const Glyph& glyph, float x, std::size_t position)
         __attribute__((always_inline)) {
-        out = writer.writeGlyph(out, glyph, {x, y}, position);
+        writeGlyph(std::false_type(), glyph, x, position);
     };
     const auto onImage = [&](std::size_t index, float x) {
         writer.writeImage(imageQuads + index * kVerticesPerQuad, layout.images[index], {x, y});
@@ -250,8 +259,15 @@ unsigned Font::renderText(const TextLayout& layout, const TextPaint& paint, Vert
     std::array<Typesetter::Placed, 256> placed;
     for (std::size_t begin = 0; begin < typesetter.getText().getTextLength();
          y += typesetter.getLineAdvance()) {
+        if (isWrittenAtOnce && writer.isPlain()) {
+            LinePen<std::true_type, decltype(writeGlyph), decltype(onImage)> pen{paint.origin.x, writeGlyph,
+                                                                                 onImage, out};
+            begin = typesetter.breakLine(begin, {}, pen).next;
+            continue;
+        }
         if (isWrittenAtOnce) {
-            LinePen pen{paint.origin.x, onGlyph, onImage, out};
+            LinePen<std::false_type, decltype(writeGlyph), decltype(onImage)> pen{paint.origin.x, writeGlyph,
+                                                                                  onImage, out};
             begin = typesetter.breakLine(begin, {}, pen).next;
             continue;
         }

@@ -104,7 +104,10 @@ class Typesetter::Placer {
 public:
     Placer(const Typesetter& typesetter, std::span<Placed> room, Pen& pen)
         : mScale(typesetter.mLayout.scale), mCharSpacing(typesetter.mCharSpacing), mRoom(room.data()),
-          mNext(room.data()), mEnd(room.data() + room.size()), mIsLost(room.empty()), mPen(pen) {}
+          mNext(room.data()), mEnd(room.data() + room.size()), mIsLost(room.empty()), mPen(pen) {
+        if constexpr (Pen::kWrites)
+            mPenX = pen.x;
+    }
 
     /// Its kerning against the character before it on the line.
     [[gnu::always_inline]] float placeGlyph(const Glyph& glyph, std::size_t end, bool isSpace) {
@@ -112,9 +115,9 @@ public:
         const float advance = (glyph.advance + mCharSpacing) * mScale;
         mKerning = glyph.kerning;
         if constexpr (Pen::kWrites) {
-            mPen.x += kerning;
-            mPen.onGlyph(glyph, mPen.x, end);
-            mPen.x += advance;
+            mPenX += kerning;
+            mPen.onGlyph(glyph, mPenX, end);
+            mPenX += advance;
         } else {
             keep({&glyph, kerning, advance, end, isSpace});
         }
@@ -125,8 +128,8 @@ public:
         mKerning = {};
         if constexpr (Pen::kWrites) {
             if (image) {
-                mPen.onImage(*image, mPen.x);
-                mPen.x += advance;
+                mPen.onImage(*image, mPenX);
+                mPenX += advance;
             }
         } else {
             keep({nullptr, 0, advance, end, false});
@@ -155,6 +158,7 @@ private:
     bool mIsLost;
     std::span<const float> mKerning; // against the last character kept
     Pen& mPen;
+    float mPenX = 0; // a copy, which what the pen writes cannot overwrite as far as the compiler knows
 };
 
 template <class Pen>
