@@ -54,12 +54,9 @@ inline void writeQuad(Vertex* out, const Corners& points, const Corners& uvs, st
 /// Four floats, which the compiler keeps in one register.
 using Float4 [[gnu::vector_size(16)]] = float;
 
+// The numbers of snap(), for four coordinates at a time.
 constexpr Float4 kTieBreakers{1.0f / 512, 1.0f / 512, 1.0f / 512, 1.0f / 512};
 constexpr Float4 kWithoutFractions{3 << 22, 3 << 22, 3 << 22, 3 << 22};
-
-inline Float4 snap(Float4 coordinates) {
-    return coordinates + kTieBreakers + kWithoutFractions - kWithoutFractions;
-}
 
 /// The quad that writeQuad() gives for an upright rectangle in one colour, as nine stores of four floats.
 /// The edges and the texture coordinates come as left, top, right and bottom; the z and the colour as
