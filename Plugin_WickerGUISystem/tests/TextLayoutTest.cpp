@@ -1,6 +1,8 @@
 #include "TextTest.h"
 
+#include "Wicker/Matrix2D.h"
 #include "core/Font.h"
+#include "core/FontLoader.h"
 
 using namespace Wicker::GUI;
 
@@ -143,3 +145,63 @@ TEST_F(TextLayoutTest, AnAutoScaledFontFollowsASheetThatIsScaledToFit) {
 }
 
 } // namespace
+
+TEST_F(TextLayoutTest, KerningReachesAcrossBlanksButNotIntoTheWidthOfALine) {
+    // Glyphs of 8x12 that advance by 10; a blank and b come closer to what stands before them.
+    Font font;
+    FontLoader(font).load("common lineHeight=20 scaleW=64 scaleH=16\n"
+                          "char id=32 x=0 y=0 width=0 height=0 xadvance=10\n"
+                          "char id=97 x=8 y=0 width=8 height=12 xadvance=10\n"
+                          "char id=98 x=16 y=0 width=8 height=12 xadvance=10\n"
+                          "kerning first=97 second=32 amount=-2\n"
+                          "kerning first=32 second=98 amount=-3\n"
+                          "kerning first=97 second=98 amount=-1\n");
+    const auto corners = [&](std::string_view text, float width, eHorizontalAlignment alignment) {
+        std::vector<Vertex> vertices((text.size() + 1) * kVerticesPerQuad);
+        const unsigned count = font.renderText(
+            {.text = text,
+             .images = {},
+             .boxSize = {width, 100},
+             .horzAlignment = alignment,
+             .vertAlignment = eVerticalAlignment::Top,
+             .scale = 1,
+             .lineSpacing = 0,
+             .charSpacing = 0},
+            {.origin = {0, 0}, .transform = Matrix2D::IDENTITY, .colour = 0xFFFFFFFF, .effects = {}},
+            vertices.data(), nullptr);
+        std::string result;
+        for (unsigned quad = 0; quad < count; ++quad)
+            result += (quad ? " " : "") + Loom::toString(vertices[quad * kVerticesPerQuad].x) + "," +
+                      Loom::toString(vertices[quad * kVerticesPerQuad].y);
+        return result;
+    };
+    // A line that is wider than any the font keeps the characters of while it breaks it.
+    std::string longWord;
+    std::string longLeft;
+    std::string longRight;
+    for (int pair = 0; pair < 150; ++pair) {
+        longWord += "ab";
+        for (const int x : {19 * pair, 19 * pair + 9}) {
+            longLeft += Loom::toString(x) + ",0 ";
+            longRight += Loom::toString(x - 2750) + ",0 ";
+        }
+    }
+
+    const struct {
+        std::string text;
+        float width;
+        eHorizontalAlignment alignment;
+        std::string corners;
+    } cases[] = {
+        {"a b", 100, eHorizontalAlignment::Left, "0,0 15,0"},
+        // The line is 30 wide: the words and a blank.
+        {"a b", 100, eHorizontalAlignment::Right, "70,0 85,0"},
+        {"a b", 100, eHorizontalAlignment::Center, "35,0 50,0"},
+        {"a b", 25, eHorizontalAlignment::Left, "0,0 0,20"},
+        {"a b a", 45, eHorizontalAlignment::Justify, "0,0 30,0 0,20"},
+        {longWord + " b", 100, eHorizontalAlignment::Left, longLeft + "0,20"},
+        {longWord + " b", 100, eHorizontalAlignment::Right, longRight + "90,20"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(corners(c.text, c.width, c.alignment), c.corners) << c.text.substr(0, 10) << " " << c.width;
+}

@@ -42,12 +42,6 @@ EncodedText::EncodedText(std::string_view bytes, TextEncoding encoding) {
     }
 }
 
-std::size_t EncodedText::findWideWordEnd(std::size_t position) const {
-    while (position < mBytes.size() && !holdsAt(position, ' ') && !holdsAt(position, '\n'))
-        position += mUnitLength;
-    return position;
-}
-
 Utf8::Character EncodedText::decodeSequence(std::size_t position) const {
     return mUnitLength == kUtf16Unit ? decodeUtf16(mBytes, position) : Utf8::decodeSequence(mBytes, position);
 }

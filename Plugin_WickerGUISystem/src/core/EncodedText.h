@@ -35,17 +35,7 @@ public:
         return mBytes[position] == ascii && (mUnitLength == 1 || mBytes[position + 1] == '\0');
     }
 
-    /// The next blank or line feed, or else the end of the text.
-    std::size_t findWordEnd(std::size_t position) const {
-        if (mUnitLength != 1) [[unlikely]]
-            return findWideWordEnd(position);
-        while (position < mBytes.size() && mBytes[position] != ' ' && mBytes[position] != '\n')
-            ++position;
-        return position;
-    }
-
 private:
-    std::size_t findWideWordEnd(std::size_t position) const;
     Utf8::Character decodeSequence(std::size_t position) const;
 
     std::string_view mBytes;

@@ -7,6 +7,7 @@
 
 #include <OgreVector.h>
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -24,13 +25,15 @@ struct Glyph {
     /// From the pen to the top left corner.
     Ogre::Vector2 offset{0, 0};
     float advance = 0;
+    /// Left, top, right and bottom in texture coordinates, shifted by kTexelShift.
+    std::array<float, 4> uvs{};
 
     /// Its place among the font's glyphs.
     std::uint32_t index = 0;
     /// It takes room and shows nothing, as a space does, so that it needs no quad.
     bool blank = false;
-    /// By the index of the glyph that follows.
-    std::vector<std::int16_t> kerning = {};
+    /// By the index of the glyph that follows, in pixels.
+    std::vector<float> kerning = {};
 
     float getKerning(const Glyph& next) const {
         return next.index < kerning.size() ? kerning[next.index] : 0;
@@ -78,6 +81,21 @@ public:
     /// The default glyph for a character that the font lacks.
     const Glyph& getGlyph(char32_t character) const { return mGlyphs[getGlyphIndex(character)]; }
 
+    /// The glyphs by character, for a loop to copy: what the loop writes then cannot change them as far as
+    /// the compiler knows.
+    struct GlyphMap {
+        const Glyph* glyphs;
+        const std::uint32_t* indices;
+        std::size_t characterCount;
+
+        const Glyph& operator[](char32_t character) const {
+            if (character < kIndexedAlways) [[likely]]
+                return glyphs[indices[character]];
+            return glyphs[character < characterCount ? indices[character] : kDefaultGlyph];
+        }
+    };
+    GlyphMap getGlyphMap() const { return {mGlyphs.data(), mGlyphIndices.data(), mGlyphIndices.size()}; }
+
     /// Writes a quad for each glyph, at most one a byte, and returns their number. Writes one for each
     /// inline image too, in its own place.
     unsigned renderText(const TextLayout& layout, const TextPaint& paint, Vertex* glyphQuads,
@@ -89,6 +107,8 @@ private:
     friend class FontLoader;
 
     static constexpr std::uint32_t kDefaultGlyph = 0;
+    /// The characters of a byte, which most texts are made of.
+    static constexpr std::size_t kIndexedAlways = 256;
 
     std::uint32_t getGlyphIndex(char32_t character) const {
         return character < mGlyphIndices.size() ? mGlyphIndices[character] : kDefaultGlyph;
@@ -100,7 +120,8 @@ private:
     float mLineHeight = 0;
     TextEncoding mEncoding = TextEncoding::Utf8;
     std::vector<Glyph> mGlyphs = {Glyph()};
-    std::vector<std::uint32_t> mGlyphIndices; // by character
+    std::vector<std::uint32_t> mGlyphIndices =
+        std::vector<std::uint32_t>(kIndexedAlways, kDefaultGlyph); // by character
 };
 
 } // namespace Wicker::GUI

@@ -1,6 +1,7 @@
 #include "core/FontLoader.h"
 
 #include "Loom/StringUtil.h"
+#include "Wicker/GUIRenderOperationData.h"
 #include "core/Font.h"
 #include "core/Utf8.h"
 
@@ -76,6 +77,14 @@ void FontLoader::load(std::string_view file) {
         else if (line.getKeyword() == "kerning")
             addKerningPair(line);
     }
+
+    // The page's size may come after the glyphs.
+    const Ogre::Vector2 texelSize = 1 / mFont.mPageSize;
+    for (Glyph& glyph : mFont.mGlyphs) {
+        const Ogre::Vector2 topLeft = (glyph.source + kTexelShift) * texelSize;
+        const Ogre::Vector2 bottomRight = topLeft + glyph.size * texelSize;
+        glyph.uvs = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    }
 }
 
 void FontLoader::readCommon(const Line& line) {
@@ -115,7 +124,7 @@ void FontLoader::addKerningPair(const Line& line) {
         second == Font::kDefaultGlyph)
         return;
 
-    std::vector<std::int16_t>& kerning = mFont.mGlyphs[first].kerning;
+    std::vector<float>& kerning = mFont.mGlyphs[first].kerning;
     if (second >= kerning.size())
         kerning.resize(second + 1);
     if (kerning[second] == 0) // of two equal pairs the first holds

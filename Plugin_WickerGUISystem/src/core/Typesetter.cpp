@@ -4,41 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Wicker::GUI {
 
 Typesetter::Typesetter(const Font& font, const TextLayout& layout)
     : mFont(font), mLayout(layout), mText(layout.text, font.getEncoding()),
       mCharSpacing(static_cast<float>(layout.charSpacing)),
-      mLineAdvance((static_cast<float>(layout.lineSpacing) + font.getLineHeight()) * layout.scale) {}
-
-Typesetter::Line Typesetter::breakLine(std::size_t begin) const {
-    const std::size_t length = mText.getTextLength();
-    const float spaceWidth = getAdvance(mFont.getGlyph(' '));
-
-    Line line{begin, begin, begin};
-    float width = 0;
-    unsigned wordCount = 0;
-    bool isFull = false;
-    do {
-        const std::size_t wordEnd = mText.findWordEnd(line.next);
-        const unsigned newCount = wordCount + (wordEnd > line.next);
-        const float newWidth = width + (newCount > 1 ? spaceWidth : 0) + getTextWidth(line.next, wordEnd);
-        isFull = newCount > 1 && newWidth > mLayout.boxSize.x;
-        if (isFull)
-            break;
-
-        wordCount = newCount;
-        width = newWidth;
-        line.end = wordEnd;
-        line.next = std::min(wordEnd + mText.getUnitLength(), length);
-    } while (line.end < length && !mText.holdsAt(line.end, '\n'));
-
-    align(line, width);
-    if (mLayout.horzAlignment == eHorizontalAlignment::Justify && isFull && wordCount > 1)
-        line.extraPerSpace = (mLayout.boxSize.x - width) / static_cast<float>(wordCount - 1);
-    return line;
-}
+      mLineAdvance((static_cast<float>(layout.lineSpacing) + font.getLineHeight()) * layout.scale),
+      mSpaceGlyph(&font.getGlyph(' ')), mSpaceWidth(getAdvance(*mSpaceGlyph)) {}
 
 void Typesetter::align(Line& line, float width) const {
     if (mLayout.horzAlignment == eHorizontalAlignment::Right)
@@ -64,10 +38,6 @@ float Typesetter::getTop() const {
 float Typesetter::advanceTextRun(const Line& line) const {
     const auto ignore = [](const auto&...) {};
     return walk(line, ignore, ignore);
-}
-
-float Typesetter::getTextWidth(std::size_t begin, std::size_t end) const {
-    return advanceTextRun({begin, end, end});
 }
 
 std::size_t Typesetter::countImagesBefore(std::size_t position) const {

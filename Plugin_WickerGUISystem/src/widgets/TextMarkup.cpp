@@ -172,7 +172,8 @@ private:
 } // namespace
 
 TextMarkup TextMarkup::extractFrom(std::string& text) {
-    if (!StringUtil::contains(text, "<fx") && !StringUtil::contains(text, "<img"))
+    if (text.find('<') == text.npos ||
+        (!StringUtil::contains(text, "<fx") && !StringUtil::contains(text, "<img")))
         return {};
 
     Scanner scanner;
