@@ -118,6 +118,29 @@ TEST(XmlHelperTest, ElementsKnowTheLineWhereTheyStartAsTinyXmlCountsIt) {
     }
 }
 
+TEST(XmlHelperTest, EveryTextReadsAsTinyXmlReadsItAsUtf8) {
+    const std::string kTexts[] = {
+        "<a t='plain &amp; &lt;simple&gt;'>\n words <b/>\r\n</a>",
+        "<a t='&#65;'>&#x42;</a>",
+        "<a t='&#x2026; &#233;'>&#8364;</a>",
+        "<a t='caf\xC3\xA9'>\xE2\x80\xA6</a>",
+        "\xEF\xBB\xBF<a>\n<b t='\xC3\xA9'/></a>",
+        "<a t=\"\xC3\"'\"/>",
+    };
+    for (const std::string& text : kTexts) {
+        TiXmlDocument expected;
+        expected.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        TiXmlPrinter expectedText;
+        expected.Accept(&expectedText);
+
+        TiXmlDocument document;
+        XmlHelper::parseDocument(text, "text.xml", document);
+        TiXmlPrinter printed;
+        document.Accept(&printed);
+        EXPECT_EQ(printed.Str(), expectedText.Str()) << text;
+    }
+}
+
 TEST(ObjectDescTest, XmlIsRefusedForItsDepthButNotForItsLength) {
     const auto repeated = [](const char* part) {
         std::string text = "<Object>\n";
