@@ -49,7 +49,7 @@ TEST(ObjectDescTest, SurvivesTheXmlAndTheBinaryRoundTrip) {
 }
 
 TEST(PropertyMapTest, FindsEveryKeyItHoldsAndNoOther) {
-    const std::string longKey(65, 'k'); // as long as "k", modulo 64
+    const std::string longKey(65, 'k'); // with the bit of "k"
     PropertyMap map;
     map.set("k", "short");
     map.set(longKey, "long");
