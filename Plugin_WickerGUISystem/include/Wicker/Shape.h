@@ -377,6 +377,10 @@ protected:
     virtual Loom::Ptr<Loom::ObjectDesc> createDescriptionObject() const;
     virtual Sheet* asSheet() { return nullptr; }
 
+    /// What initFromDescription does, for a class that has already cast the description: desc is null when
+    /// it is no ShapeDesc.
+    bool initFromShapeDesc(const Loom::ObjectDesc& objectDesc, const ShapeDesc* desc);
+
     /// Makes a part of this shape.
     template <class Part>
     Part* addInternalChild(const Loom::ObjectName& name) {

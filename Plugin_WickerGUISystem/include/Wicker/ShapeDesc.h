@@ -114,7 +114,7 @@ protected:
         Desc fresh;
         fresh.name = desc.name;
         fresh.children.swap(desc.children);
-        desc = fresh;
+        desc = std::move(fresh);
     }
 };
 

@@ -5,6 +5,8 @@
 #include "Loom/PropertyTable.h"
 #include "Wicker/FrameDesc.h"
 
+#include <typeinfo>
+
 namespace Wicker::GUI {
 
 Loom::PropertyList Frame::getPropertyList() const {
@@ -43,9 +45,12 @@ Loom::Ptr<Loom::ObjectDesc> Frame::createDescriptionObject() const {
 }
 
 bool Frame::initFromDescription(const Loom::ObjectDesc& objectDesc) {
-    if (!Shape::initFromDescription(objectDesc))
+    // A frame's description is mostly of exactly its class, which is quicker to tell than a dynamic_cast;
+    // the shape's part is then given it as it is.
+    const auto* desc = typeid(objectDesc) == typeid(FrameDesc) ? static_cast<const FrameDesc*>(&objectDesc)
+                                                               : dynamic_cast<const FrameDesc*>(&objectDesc);
+    if (!(desc ? initFromShapeDesc(objectDesc, desc) : Shape::initFromDescription(objectDesc)))
         return false;
-    const auto* desc = dynamic_cast<const FrameDesc*>(&objectDesc);
     if (!desc)
         return true;
 

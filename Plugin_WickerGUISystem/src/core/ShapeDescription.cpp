@@ -30,10 +30,13 @@ Loom::Ptr<Loom::ObjectDesc> Shape::createDescriptionObject() const {
 }
 
 bool Shape::initFromDescription(const Loom::ObjectDesc& objectDesc) {
+    return initFromShapeDesc(objectDesc, dynamic_cast<const ShapeDesc*>(&objectDesc));
+}
+
+bool Shape::initFromShapeDesc(const Loom::ObjectDesc& objectDesc, const ShapeDesc* desc) {
     const Loom::WeakRef self(this);
     if (objectDesc.name.isValid())
         setName(objectDesc.name);
-    const auto* desc = dynamic_cast<const ShapeDesc*>(&objectDesc);
     if (!self || !desc)
         return self != nullptr;
 
@@ -54,7 +57,11 @@ bool Shape::initFromDescription(const Loom::ObjectDesc& objectDesc) {
     setTabIndex(desc->tabIndex);
     setDepth(desc->depth);
     setImageSetName(desc->imageSetName);
-    forEachEventType([&](auto type) { setEventHandler(type, desc->handlers[type]); });
+    // Most shapes have no scripts: then there is nothing to make and nothing to clear.
+    bool hasHandler = hasScriptedBehavior();
+    forEachEventType([&](auto type) { hasHandler = hasHandler || desc->handlers[type].isValid(); });
+    if (hasHandler)
+        forEachEventType([&](auto type) { setEventHandler(type, desc->handlers[type]); });
     return IgnoreChildShapesInDesc || initChildrenFromDescription(*desc);
 }
 

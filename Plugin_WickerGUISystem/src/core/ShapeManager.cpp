@@ -11,6 +11,8 @@
 #include "Wicker/ImageSetManager.h"
 #include "Wicker/SheetDesc.h"
 
+#include <algorithm>
+
 namespace Wicker::GUI {
 namespace {
 
@@ -59,6 +61,33 @@ void requireNoAncestorName(const ShapeDesc& desc) {
     requireNoDescendantNamed(desc, desc.name);
     for (const Loom::Ptr<ShapeDesc>& child : desc.children)
         requireNoAncestorName(*child);
+}
+
+/// The names above a description, nearest first.
+struct Ancestors {
+    Loom::ObjectName name;
+    const Ancestors* above;
+};
+
+bool bearsAncestorName(const ShapeDesc& desc, const Ancestors& ancestors) {
+    for (const Ancestors* ancestor = &ancestors; ancestor; ancestor = ancestor->above) {
+        if (ancestor->name.isValid() && ancestor->name == desc.name)
+            return true;
+    }
+    const Ancestors withThis{desc.name, &ancestors};
+    return std::ranges::any_of(desc.children, [&](const Loom::Ptr<ShapeDesc>& child) {
+        return bearsAncestorName(*child, withThis);
+    });
+}
+
+/// Whether a description below this one has the name of an ancestor, or of the shape that it joins first.
+/// One walk over the tree, where the checks that say which one it is take one for each name.
+bool hasDescendantWithAncestorName(const ShapeDesc& desc, const Loom::ObjectName& firstParent) {
+    const Ancestors parent{firstParent, nullptr};
+    const Ancestors withThis{desc.name, &parent};
+    return std::ranges::any_of(desc.children, [&](const Loom::Ptr<ShapeDesc>& child) {
+        return bearsAncestorName(*child, withThis);
+    });
 }
 
 Loom::ObjectName resolveCollision(const Loom::ObjectName& name) {
@@ -122,7 +151,8 @@ void ShapeManager::createDebugPanel() {
 }
 
 Shape* ShapeManager::create(ShapeDesc& desc) {
-    if (!Shape::IgnoreChildShapesInDesc) {
+    const Loom::ObjectName firstParent = mRootSheet ? mRootSheet->getName() : Loom::ObjectName::EMPTY;
+    if (!Shape::IgnoreChildShapesInDesc && hasDescendantWithAncestorName(desc, firstParent)) {
         requireNoAncestorName(desc);
         if (mRootSheet) // a new shape's first parent
             requireNoDescendantNamed(desc, mRootSheet->getName());

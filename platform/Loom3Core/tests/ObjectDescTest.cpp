@@ -49,7 +49,7 @@ TEST(ObjectDescTest, SurvivesTheXmlAndTheBinaryRoundTrip) {
 }
 
 TEST(PropertyMapTest, FindsEveryKeyItHoldsAndNoOther) {
-    const std::string longKey(65, 'k'); // as long as "k", modulo 64
+    const std::string longKey(65, 'k'); // with the bit of "k"
     PropertyMap map;
     map.set("k", "short");
     map.set(longKey, "long");
@@ -115,6 +115,29 @@ TEST(XmlHelperTest, ElementsKnowTheLineWhereTheyStartAsTinyXmlCountsIt) {
         collectRows(document, rows);
         EXPECT_EQ(rows, expected) << text;
         EXPECT_GT(*std::ranges::max_element(expected), 1) << text;
+    }
+}
+
+TEST(XmlHelperTest, EveryTextReadsAsTinyXmlReadsItAsUtf8) {
+    const std::string kTexts[] = {
+        "<a t='plain &amp; &lt;simple&gt;'>\n words <b/>\r\n</a>",
+        "<a t='&#65;'>&#x42;</a>",
+        "<a t='&#x2026; &#233;'>&#8364;</a>",
+        "<a t='caf\xC3\xA9'>\xE2\x80\xA6</a>",
+        "\xEF\xBB\xBF<a>\n<b t='\xC3\xA9'/></a>",
+        "<a t=\"\xC3\"'\"/>",
+    };
+    for (const std::string& text : kTexts) {
+        TiXmlDocument expected;
+        expected.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        TiXmlPrinter expectedText;
+        expected.Accept(&expectedText);
+
+        TiXmlDocument document;
+        XmlHelper::parseDocument(text, "text.xml", document);
+        TiXmlPrinter printed;
+        document.Accept(&printed);
+        EXPECT_EQ(printed.Str(), expectedText.Str()) << text;
     }
 }
 

@@ -26,14 +26,19 @@ public:
 
     /// Null when the key is absent.
     const std::string* find(std::string_view key) const {
-        // A description asks for each of its keys, and most are absent, mostly with a length that no key
-        // here has.
-        return (mKeyLengths & getLengthBit(key)) != 0 ? findEntry(key) : nullptr;
+        // A description asks for each of its keys, and most are absent, mostly with a length and a first
+        // letter that no key here has.
+        return (mKeyBits & getKeyBit(key)) != 0 ? findEntry(key) : nullptr;
     }
     void set(std::string_view key, std::string text);
+    /// For a key that the map does not hold yet, such as each attribute of an XML element.
+    void append(std::string_view key, std::string_view text) {
+        mEntries.emplace_back(key, text);
+        mKeyBits |= getKeyBit(key);
+    }
     void clear() {
         mEntries.clear();
-        mKeyLengths = 0;
+        mKeyBits = 0;
     }
     void reserve(std::size_t count) { mEntries.reserve(count); }
 
@@ -44,12 +49,15 @@ public:
     void serialize(Serializer& serializer);
 
 private:
-    static std::uint64_t getLengthBit(std::string_view key) { return std::uint64_t{1} << key.size() % 64; }
+    static std::uint64_t getKeyBit(std::string_view key) {
+        const std::size_t first = key.empty() ? 0 : static_cast<unsigned char>(key.front());
+        return std::uint64_t{1} << (7 * key.size() + first) % 64;
+    }
     const std::string* findEntry(std::string_view key) const;
 
     std::vector<Entry> mEntries;
-    /// For each key, the bit of its length modulo 64.
-    std::uint64_t mKeyLengths = 0;
+    /// For each key, the bit of seven times its length plus its first byte, modulo 64.
+    std::uint64_t mKeyBits = 0;
 };
 
 /// The stored form of an object: what a factory makes one from, and what one saves itself into.
@@ -77,7 +85,9 @@ public:
 
     explicit ObjectDesc(const ObjectName& objectName = ObjectName::EMPTY) : name(objectName) {}
     ObjectDesc(const ObjectDesc&) = default;
+    ObjectDesc(ObjectDesc&&) = default;
     ObjectDesc& operator=(const ObjectDesc&) = default;
+    ObjectDesc& operator=(ObjectDesc&&) = default;
     virtual ~ObjectDesc() = default;
 
     /// Here: empties the property map. The name is never touched.

@@ -39,7 +39,25 @@ public:
 protected:
     ~WeakRefBase() { watch(nullptr); }
 
-    void watch(const Trackable* target);
+    /// Inline: a shape takes and drops some twenty watches as it is made.
+    void watch(const Trackable* target) {
+        if (target == mTarget)
+            return;
+
+        if (mTarget) {
+            (mPrevious ? mPrevious->mNext : mTarget->mFirstWatcher) = mNext;
+            if (mNext)
+                mNext->mPrevious = mPrevious;
+        }
+
+        mTarget = target;
+        mPrevious = nullptr;
+        mNext = target ? target->mFirstWatcher : nullptr;
+        if (mNext)
+            mNext->mPrevious = this;
+        if (target)
+            target->mFirstWatcher = this;
+    }
 
     const Trackable* mTarget = nullptr;
 

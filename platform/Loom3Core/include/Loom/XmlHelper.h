@@ -39,10 +39,12 @@ void readAttribute(const TiXmlElement& element, const char* name, T& value) {
 /// Fails when the attribute is absent or cannot be read.
 template <class T>
 T requireAttribute(const TiXmlElement& element, const char* name) {
-    if (!element.Attribute(name))
+    const char* text = element.Attribute(name);
+    if (!text)
         fail(element, "<" + element.ValueStr() + "> lacks the attribute '" + name + "'");
     T value = defaultValue<T>();
-    readAttribute(element, name, value);
+    if (!parse(text, value))
+        fail(element, std::string("cannot read ") + name + " from '" + text + "'");
     return value;
 }
 

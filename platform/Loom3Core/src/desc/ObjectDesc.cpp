@@ -22,16 +22,16 @@ void PropertyMap::set(std::string_view key, std::string text) {
         found->second = std::move(text);
     } else {
         mEntries.emplace_back(key, std::move(text));
-        mKeyLengths |= getLengthBit(key);
+        mKeyBits |= getKeyBit(key);
     }
 }
 
 void PropertyMap::serialize(Serializer& serializer) {
     serializer.serializeSequence(mEntries,
                                  [&](Entry& entry) { serializer.transfer(entry.first, entry.second); });
-    mKeyLengths = 0;
+    mKeyBits = 0;
     for (const Entry& entry : mEntries)
-        mKeyLengths |= getLengthBit(entry.first);
+        mKeyBits |= getKeyBit(entry.first);
 }
 
 void ObjectDesc::setToDefault() {
@@ -48,8 +48,14 @@ void ObjectDesc::initFromXml(const TiXmlNode* node) {
     if (!node)
         return;
     if (const TiXmlElement* element = node->ToElement()) {
-        XmlHelper::readAttribute(*element, "name", name);
-        XmlHelper::readAttribute(*element, "factory", typeName);
+        // One walk over the attributes instead of a search by name for each of the two.
+        for (const TiXmlAttribute* attribute = element->FirstAttribute(); attribute;
+             attribute = attribute->Next()) {
+            if (attribute->NameTStr() == "name")
+                name = attribute->ValueStr();
+            else if (attribute->NameTStr() == "factory")
+                typeName = attribute->ValueStr();
+        }
     }
     initPropertiesFromXml(node->FirstChildElement("Properties"));
 }
@@ -66,7 +72,7 @@ void ObjectDesc::initPropertiesFromXml(const TiXmlNode* node) {
     properties.reserve(count);
     for (const TiXmlAttribute* attribute = element->FirstAttribute(); attribute;
          attribute = attribute->Next())
-        properties.set(attribute->NameTStr(), attribute->ValueStr());
+        properties.append(attribute->NameTStr(), attribute->ValueStr()); // TinyXML refuses a second one
 }
 
 void ObjectDesc::storeAsXml(std::ostream& out, unsigned level) {

@@ -99,32 +99,47 @@ std::vector<std::size_t> requireBoundedDepth(std::string_view text, const std::s
     return elementStarts;
 }
 
-bool hasCarriageReturnOrMultiByte(std::string_view text) {
-    const auto isOne = [](char c) {
+/// What the parse and the counting of lines need to know about the text as a whole.
+struct TextKind {
+    bool hasMultiByte;
+    bool hasCarriageReturn;
+};
+
+TextKind getTextKind(std::string_view text) {
+    // Bit 7 for a byte beyond ASCII, bit 0 for a carriage return, ORed over blocks of a fixed length,
+    // which the compiler makes vector operations of.
+    const auto bitsOf = [](char c) {
         return static_cast<unsigned char>((static_cast<unsigned char>(c) & 0x80) | (c == '\r'));
     };
-    // In blocks of a fixed length, which the compiler makes vector operations of.
     constexpr std::size_t kBlock = 32;
     unsigned char found = 0;
     std::size_t at = 0;
     for (; at + kBlock <= text.size(); at += kBlock) {
         for (std::size_t i = 0; i < kBlock; ++i)
-            found |= isOne(text[at + i]);
+            found |= bitsOf(text[at + i]);
     }
     for (; at < text.size(); ++at)
-        found |= isOne(text[at]);
-    return found != 0;
+        found |= bitsOf(text[at]);
+    return {(found & 0x80) != 0, (found & 1) != 0};
+}
+
+/// TinyXML reads UTF-8 at some cost per character. A text without bytes beyond ASCII and without
+/// character references, which could name a character beyond it, reads the same as single bytes, and
+/// then no read goes past its end.
+TiXmlEncoding chooseEncoding(std::string_view text, const TextKind& kind) {
+    const bool isAscii = !kind.hasMultiByte && text.find("&#") == std::string_view::npos;
+    return isAscii ? TIXML_ENCODING_LEGACY : TIXML_ENCODING_UTF8;
 }
 
 /// The line of each place, counted as TinyXML counts while it tracks them: "\r\n", "\n\r" and a lone '\r'
 /// or '\n' each end a line, and the lead byte of a UTF-8 sequence takes the bytes that it announces with it,
 /// whatever they are. The places are in ascending order; the text ends in a null byte.
-std::vector<int> countRows(const char* text, std::size_t size, const std::vector<std::size_t>& places) {
+std::vector<int> countRows(const char* text, const TextKind& kind, const std::vector<std::size_t>& places) {
     std::vector<int> rows;
     rows.reserve(places.size());
     int row = 1;
     const char* p = text;
-    if (!hasCarriageReturnOrMultiByte(std::string_view(text, size))) {
+    if (!kind.hasMultiByte && !kind.hasCarriageReturn) {
         for (const std::size_t place : places) {
             while (const void* found = std::memchr(p, '\n', text + place - p)) {
                 p = static_cast<const char*>(found) + 1;
@@ -261,20 +276,25 @@ TiXmlElement& parseDocument(const std::string& text, const std::string& fileName
     document.SetValue(fileName);
     const std::vector<std::size_t> elementStarts = requireBoundedDepth(text, fileName);
 
+    const TextKind kind = getTextKind(text);
+    const TiXmlEncoding encoding = chooseEncoding(text, kind);
     // TinyXML reads past the end of a text that stops inside a UTF-8 sequence.
-    const std::string padded = text + std::string(4, '\0');
+    std::string padded;
+    if (encoding == TIXML_ENCODING_UTF8)
+        padded = text + std::string(4, '\0');
+    const char* parsed = encoding == TIXML_ENCODING_UTF8 ? padded.c_str() : text.c_str();
     // Its own tracking of places costs a sixth of the parse: the lines of the elements are
     // counted here instead, and the parse is repeated with tracking only when they cannot be.
     const int tabSize = document.TabSize();
     const auto parse = [&](int tabSizeForParse) {
         document.Clear();
         document.SetTabSize(tabSizeForParse);
-        document.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        document.Parse(parsed, nullptr, encoding);
         document.SetTabSize(tabSize);
     };
     parse(0);
     if (!document.Error()) {
-        const std::vector<int> rows = countRows(padded.c_str(), text.size(), elementStarts);
+        const std::vector<int> rows = countRows(parsed, kind, elementStarts);
         std::size_t next = 0;
         if (!setElementRows(document, text, elementStarts, rows, next) || next != elementStarts.size())
             parse(std::max(tabSize, 1));

@@ -2,6 +2,7 @@
 
 #include "Loom/Object.h"
 
+#include <algorithm>
 #include <memory_resource>
 #include <vector>
 
@@ -38,6 +39,10 @@ public:
 
     /// Merges the event's subscriptions in by priority, each behind those it ties with.
     void addTo(Snapshot& snapshot, const ObjectName& event) const;
+    bool hasSubscription(const ObjectName& event) const {
+        return std::ranges::any_of(mSubscriptions,
+                                   [&](const Ptr<Subscription>& held) { return held->event == event; });
+    }
 
 private:
     std::vector<Ptr<Subscription>> mSubscriptions; // in the order they were made

@@ -51,6 +51,10 @@ void Object::Disconnect(const ObjectName& event, const Ptr<EventHandlerBase>& ha
 }
 
 bool Object::fire(const ObjectName& event, const EventArgs& args) {
+    // Most events that are fired have no handler at all, such as those of every shape that a layout makes.
+    if (!(mEvents && mEvents->hasSubscription(event)) && !EventTable::classWide().hasSubscription(event))
+        return false;
+
     // Room for the usual number of handlers, so that firing does not allocate.
     std::array<std::byte, 512> buffer;
     std::pmr::monotonic_buffer_resource memory(buffer.data(), buffer.size());
