@@ -123,7 +123,8 @@ public:
     /// A translucent red quad.
     void debugRender(float timeStep, unsigned visibilityMask) override;
     /// Only a Frame itself, among frames and sheets.
-    bool _placeVerticesAnew() override;
+    bool _placeVerticesAnew(System& system) override;
+    bool _placeLeavesAnew(System& system) override;
 
 protected:
     Loom::Ptr<Loom::ObjectDesc> createDescriptionObject() const override;
@@ -165,9 +166,11 @@ protected:
 private:
     void applyPivotAlignment();
     void refreshCornerPoints();
-    /// All ancestors are frames or sheets of no other class. The check counts the times this is asked
-    /// for a frame's ancestors.
-    bool liesAmongPlainFrames(std::uint32_t check);
+    /// All ancestors are frames or sheets of no other class, as it has been since that rebuild.
+    bool liesAmongPlainFrames(std::uint32_t rebuild);
+    bool isOfClassFrame();
+    /// Where the last rebuild drew the frame, it writes the places of its corners.
+    bool placeQuadsAnew(System& system);
     void queueQuad(const Ogre::ColourValue& colour, const Image* image);
     /// Every change of the rectangle goes through here, so that the corners know to look at it again.
     Loom::URect& editRectangle() {
@@ -202,10 +205,10 @@ private:
         unsigned quads = 0;
     };
     Drawn mDrawn;
-    std::uint32_t mPlainAncestryCheck = 0;
-    // The parent whose ancestry was last found plain, and in which check.
-    static inline const Shape* sLastPlainParent = nullptr;
-    static inline std::uint32_t sLastPlainParentCheck = 0;
+    // Since which rebuild its ancestry is known to be plain.
+    std::uint32_t mPlainAncestryRebuild = 0;
+    enum Knowledge : std::uint8_t { Unknown, Yes, No };
+    Knowledge mClassIsFrame = Unknown;
     ImageRef mBackgroundImage;
     Ogre::Vector2 mUVOffset{0, 0};
     Ogre::Vector2 mUVScrollSpeed{0, 0};

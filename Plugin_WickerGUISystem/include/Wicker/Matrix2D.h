@@ -3,6 +3,7 @@
 #include <OgreVector.h>
 
 #include <array>
+#include <cstring>
 #include <optional>
 
 namespace Wicker::GUI {
@@ -35,6 +36,10 @@ public:
         out[1] = point.y;
     }
 
+    /// The corners of an upright rectangle, from its edges: top left, top right, bottom right and bottom
+    /// left, each as transform() gives it.
+    std::array<Ogre::Vector2, 4> transformRectangle(float left, float top, float right, float bottom) const;
+
     /// The point that transform() takes to this one; none when the matrix flattens the plane.
     std::optional<Ogre::Vector2> inverseTransform(const Ogre::Vector2& point) const;
 
@@ -64,6 +69,25 @@ private:
 
 inline constexpr Matrix2D Matrix2D::IDENTITY{1, 0, 0, 0, 1, 0, 0, 0, 1};
 inline constexpr Matrix2D Matrix2D::ZERO{0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+inline std::array<Ogre::Vector2, 4> Matrix2D::transformRectangle(float left, float top, float right,
+                                                                 float bottom) const {
+    // Two corners at a time, in the order of transform()'s sums.
+    using Float4 [[gnu::vector_size(16)]] = float;
+    const auto& m = mElements;
+    const Float4 xFactors{m[0], m[3], m[0], m[3]};
+    const Float4 yFactors{m[1], m[4], m[1], m[4]};
+    const Float4 shifts{m[2], m[5], m[2], m[5]};
+    const Float4 upper =
+        xFactors * Float4{left, left, right, right} + yFactors * Float4{top, top, top, top} + shifts;
+    const Float4 lower = xFactors * Float4{right, right, left, left} +
+                         yFactors * Float4{bottom, bottom, bottom, bottom} + shifts;
+    std::array<Ogre::Vector2, 4> corners;
+    static_assert(sizeof corners == 2 * sizeof(Float4));
+    std::memcpy(static_cast<void*>(corners.data()), &upper, sizeof upper);
+    std::memcpy(static_cast<void*>(corners.data() + 2), &lower, sizeof lower);
+    return corners;
+}
 
 inline Matrix2D Matrix2D::operator*(const Matrix2D& other) const {
     const auto at = [&a = mElements, &b = other.mElements](unsigned row, unsigned column) {

@@ -18,6 +18,7 @@ class ImageSet;
 class MaterialData;
 class ShapeDesc;
 class Sheet;
+class System;
 struct Image;
 struct Vertex;
 
@@ -203,7 +204,7 @@ public:
     virtual const Loom::UVector2& getSize() const { return Loom::UVector2::UNIT_SCALE; }
     virtual const Loom::URect& getRectangle() const { return Loom::URect::UNIT_SCALE; }
 
-    /// In screen pixels, as last drawn.
+    /// In screen pixels, as last drawn or placed anew.
     virtual Ogre::Vector2 getTransformedCenter() const = 0;
     virtual bool containsAbsolute(const Ogre::Vector2& point) const;
     bool contains(const Loom::UVector2& point) const;
@@ -272,9 +273,11 @@ public:
     void findVisibleShapes(float timeStep, unsigned visibilityMask);
     virtual void queueForRendering(float timeStep, unsigned visibilityMask) = 0;
     virtual void debugRender(float timeStep, unsigned visibilityMask) = 0;
-    /// After the shape alone was moved: writes the new places of the vertices that it wrote in the last
-    /// rebuild, if that gives what a rebuild would. False, the default, where it cannot tell.
-    virtual bool _placeVerticesAnew() { return false; }
+    /// After the shape was moved: writes the new places of the vertices that it wrote in the last rebuild,
+    /// if that gives what a rebuild would. False, the default, where it cannot tell.
+    virtual bool _placeVerticesAnew(System& /*system*/) { return false; }
+    /// The same for all children without children of their own, after they all moved with this shape.
+    virtual bool _placeLeavesAnew(System& system);
 
     /// Off for a shape that queues its children itself.
     void setFindVisibleChildShapes(bool find) { mFindVisibleChildShapes = find; }
@@ -369,7 +372,7 @@ protected:
         return colour;
     }
 
-    /// The outline in screen pixels, as last drawn.
+    /// The outline in screen pixels, as last drawn or placed anew.
     virtual std::span<const Ogre::Vector2> getShapeCornerPoints() const = 0;
     /// Takes the size that the parent offers, and returns the one that this shape offers its children.
     virtual Ogre::Vector2 updateRectangleBase(const Ogre::Vector2& parentSize) { return parentSize; }

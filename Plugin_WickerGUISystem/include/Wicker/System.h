@@ -11,7 +11,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <vector>
 
 namespace Wicker::GUI {
 
@@ -46,15 +45,16 @@ public:
     /// What is drawn has changed: the next frame rebuilds the batches. A frame without a change draws
     /// those of the last one again.
     void _markGUIDirty() { mDirty = true; }
-    /// The update of its tree gave the shape a new place. While nothing else has changed, the next frame
-    /// has each such shape write the new places of its vertices into those of the last frame, and rebuilds
-    /// only when one of them cannot.
-    void _noteMovedShape(Shape& shape);
+    /// The update of its tree gave the shape a new place. When that update is the one at the start of a
+    /// frame and nothing else has changed since the last rebuild, the shape writes the new places of its
+    /// vertices into those of the last frame at once; otherwise, or when it cannot, the frame rebuilds them.
+    /// So hit tests between frames find the corners of the last frame.
+    void _noteMovedShape(Shape& shape); // defined beside the update of a shape's tree, its caller
+    /// The same for all children of the parent that have no children of their own.
+    void _noteMovedLeaves(Shape& parent);
     /// Counts the rebuilds, so that a shape that keeps where its vertices went knows whether that is of the
-    /// last one.
+    /// last one. Between two rebuilds, no shape changes its parent.
     std::uint32_t _getRebuildCount() const { return mRebuildCount; }
-    /// Counts the frames that placed moved shapes anew.
-    std::uint32_t _getReplacingCount() const { return mReplacingCount; }
     /// Those of the last rebuild, for a moved shape to write its new places into.
     std::span<Vertex> _getVerticesToReplace() { return mRoom.first(mVertexCount); }
 
@@ -135,8 +135,6 @@ private:
     };
 
     void rebuild(float timeStep, const DepthWindow& window);
-    /// True when every moved shape could write its new places, or none moved.
-    bool placeMovedShapesAnew();
     /// A texture of the last batches went, with its resource group or by an unload.
     bool hasLostATexture() const;
     /// Rebuilds what was built for the last frame, and throws unless that is what it held.
@@ -150,11 +148,9 @@ private:
     GUIRQListener* mRenderQueueListener = nullptr;
     bool mDirty = false;
     bool mCheckCachedFrames = false;
-    // More moves than this between two frames are not worth keeping.
-    static constexpr std::size_t kMostMovedShapes = 1 << 16;
-    std::vector<Shape*> mMovedShapes;
-    std::uint32_t mRebuildCount = 0;
-    std::uint32_t mReplacingCount = 0;
+    bool mUpdatingShapes = false;                   // at the start of a frame
+    bool mPlacedAnew = false;                       // vertices were written since they went to the renderer
+    std::uint32_t mRebuildCount = 1;                // a shape that has never been drawn keeps 0
     DepthWindow mBuiltWindow{kAnyDepth, kAnyDepth}; // of the batches that stand
     std::vector<Vertex> mCachedVertices;            // only while checking
     std::vector<GUIRenderOperationData> mCachedBatches;
@@ -182,15 +178,6 @@ private:
     std::unique_ptr<DragNDropSupport> mDragNDropSupport;
     std::unique_ptr<ShapeManager> mShapeManager;
 };
-
-[[gnu::always_inline]] inline void System::_noteMovedShape(Shape& shape) {
-    if (mDirty)
-        return;
-    if (mMovedShapes.size() == kMostMovedShapes)
-        mDirty = true;
-    else
-        mMovedShapes.push_back(&shape);
-}
 
 inline Vertex* System::addQuads(const BatchState& state, unsigned count) {
     if (!mOpenBatch || state != *mOpenBatch)

@@ -155,9 +155,7 @@ Frame::Corners Frame::transformRectangle(const Loom::URect& rectangle) const {
         return;
     mCornersVersion = _getTransformVersion();
     const auto [left, top, right, bottom] = mCornersEdges;
-    const Matrix2D& matrix = _getTransform();
-    mCorners = {matrix.transform({left, top}), matrix.transform({right, top}),
-                matrix.transform({right, bottom}), matrix.transform({left, bottom})};
+    mCorners = _getTransform().transformRectangle(left, top, right, bottom);
 }
 
 void Frame::updateCornerPoints() {
@@ -291,20 +289,36 @@ void Frame::debugRender(float, unsigned) {
     mDrawn = {System::getInstance()._getRebuildCount(), 0, kDrawnElsewhereToo};
 }
 
-bool Frame::_placeVerticesAnew() {
+bool Frame::_placeVerticesAnew(System& system) {
     // What a class of its own draws may depend on more than the corners, and what a parent of another class
     // draws may depend on its children's places, or leave out a child by its place.
-    if (typeid(*this) != typeid(Frame))
+    return isOfClassFrame() && liesAmongPlainFrames(system._getRebuildCount()) && placeQuadsAnew(system);
+}
+
+bool Frame::_placeLeavesAnew(System& system) {
+    // Their ancestors are this frame and its own, which need to be looked at only once.
+    const std::type_info& type = typeid(*this);
+    if (type != typeid(Frame) && type != typeid(Sheet))
+        return Shape::_placeLeavesAnew(system);
+    const std::uint32_t rebuild = system._getRebuildCount();
+    if (std::exchange(mPlainAncestryRebuild, rebuild) != rebuild && !liesAmongPlainFrames(rebuild))
         return false;
-    System& system = System::getInstance();
-    // Siblings are moved together, so their parent is most often the last one looked at.
-    const std::uint32_t check = system._getReplacingCount();
-    if (getParentShape() != sLastPlainParent || check != sLastPlainParentCheck) {
-        if (!liesAmongPlainFrames(check))
+    for (Shape* child : getChildShapeList()) {
+        if (!child->getChildShapeList().empty())
+            continue;
+        if (typeid(*child) != typeid(Frame) || !static_cast<Frame*>(child)->placeQuadsAnew(system))
             return false;
-        sLastPlainParent = getParentShape();
-        sLastPlainParentCheck = check;
     }
+    return true;
+}
+
+bool Frame::isOfClassFrame() {
+    if (mClassIsFrame == Unknown)
+        mClassIsFrame = typeid(*this) == typeid(Frame) ? Yes : No;
+    return mClassIsFrame == Yes;
+}
+
+[[gnu::always_inline]] inline bool Frame::placeQuadsAnew(System& system) {
     // Not drawn, it is not drawn at another place either.
     if (mDrawn.rebuild != system._getRebuildCount())
         return true;
@@ -312,20 +326,22 @@ bool Frame::_placeVerticesAnew() {
         return false;
 
     refreshCornerPoints();
+    // A copy, which the compiler knows that the vertices do not overlap.
+    const Corners corners = mCorners;
     Vertex* vertices = system._getVerticesToReplace().subspan(mDrawn.firstVertex).data();
     for (unsigned quad = 0; quad < mDrawn.quads; ++quad)
-        writeQuadPlaces(vertices + quad * kVerticesPerQuad, mCorners.data(), kQuadCorners);
+        writeQuadPlaces(vertices + quad * kVerticesPerQuad, corners.data(), kQuadCorners);
     return true;
 }
 
-bool Frame::liesAmongPlainFrames(std::uint32_t check) {
-    // Siblings share their ancestors, which are looked at once each time moved shapes are placed anew.
+bool Frame::liesAmongPlainFrames(std::uint32_t rebuild) {
+    // Siblings share their ancestors, which are looked at once between two rebuilds.
     for (Shape* shape = getParentShape(); shape; shape = shape->getParentShape()) {
         const std::type_info& type = typeid(*shape);
         if (type != typeid(Frame) && type != typeid(Sheet))
             return false;
         auto* frame = static_cast<Frame*>(shape);
-        if (std::exchange(frame->mPlainAncestryCheck, check) == check)
+        if (std::exchange(frame->mPlainAncestryRebuild, rebuild) == rebuild)
             return true;
     }
     return true;

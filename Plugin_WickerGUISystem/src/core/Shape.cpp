@@ -17,7 +17,7 @@ Shape::Shape(const Loom::ObjectDesc& desc) : Shape(desc.name) {
 }
 
 Shape::~Shape() {
-    markGUIDirty(); // what was drawn may go, and the System may have noted this shape as moved
+    markGUIDirty(); // what it drew goes
     expireWeakRefs();
     if (ShapeManager* manager = ShapeManager::getInstancePtr(); manager && manager->holds(*this))
         manager->remove(getName());

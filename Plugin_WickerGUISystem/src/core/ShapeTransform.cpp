@@ -76,6 +76,31 @@ void Shape::updateTransformIfDirty() {
         top.updateBranch(System::getInstance().getArea().asVector2(), Update::Nothing);
 }
 
+// Here, and not with the System's other functions, so that the update inlines it.
+void System::_noteMovedShape(Shape& shape) {
+    if (mDirty)
+        return;
+    if (!mUpdatingShapes || !shape._placeVerticesAnew(*this))
+        mDirty = true;
+    else
+        mPlacedAnew = true;
+}
+
+void System::_noteMovedLeaves(Shape& parent) {
+    if (mDirty)
+        return;
+    if (!mUpdatingShapes || !parent._placeLeavesAnew(*this))
+        mDirty = true;
+    else
+        mPlacedAnew = true;
+}
+
+bool Shape::_placeLeavesAnew(System& system) {
+    return std::ranges::all_of(mChildren, [&](Shape* child) {
+        return !child->mChildren.empty() || child->_placeVerticesAnew(system);
+    });
+}
+
 // Inlined into the update of a branch, where most calls come from.
 [[gnu::always_inline]] inline void Shape::composeTransform() {
     const Shape* source = !mParent || (mInheritFlags & InheritTransform) ? mParent : getSheet();
@@ -118,18 +143,21 @@ void Shape::updateBranch(const Ogre::Vector2& parentSize, Update update) {
 
     if (mChildDepthsDirty)
         updateChildDepthSorting();
+    bool composedLeaves = false;
     for (Shape* child : mChildren) {
         if (childUpdate == Update::Compose && child->mChildren.empty() && !child->mTransformDirty &&
             !child->mChildDepthsDirty) {
             // All that the call would do to a leaf that only follows its parent.
             child->composeTransform();
             child->mBranchDirty = false;
-            if (system)
-                system->_noteMovedShape(*child);
+            composedLeaves = true;
         } else if (childUpdate != Update::Nothing || child->mBranchDirty) {
             child->updateBranch(mOfferedSize, childUpdate);
         }
     }
+    // Then all leaves moved, those composed here and any that updated themselves.
+    if (composedLeaves && system)
+        system->_noteMovedLeaves(*this);
 }
 
 void Shape::resolveLocalTransform() {

@@ -8,6 +8,7 @@
 #include <OgreTexture.h>
 
 #include "Loom/Logging.h"
+#include "Loom/ScopedValue.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,20 +18,25 @@
 namespace Wicker::GUI {
 
 void System::renderGUI(float timeStep, UpdateShapes updateShapes, int minDepth, int maxDepth) {
-    if (updateShapes == UpdateShapes::Yes)
+    if (updateShapes == UpdateShapes::Yes) {
+        const Loom::ScopedValue updating(mUpdatingShapes, true);
         mShapeManager->updateShapes(timeStep);
-    if (const DepthWindow window{minDepth, maxDepth};
-        mDirty || window != mBuiltWindow || hasLostATexture() || !placeMovedShapesAnew())
+    }
+    if (const DepthWindow window{minDepth, maxDepth}; mDirty || window != mBuiltWindow || hasLostATexture()) {
         rebuild(timeStep, window);
-    else if (mCheckCachedFrames)
-        checkCachedFrame(timeStep);
+    } else {
+        if (std::exchange(mPlacedAnew, false))
+            mRenderer->upload(mVertexCount);
+        if (mCheckCachedFrames)
+            checkCachedFrame(timeStep);
+    }
     mRenderer->draw(getBatches(), mArea);
 }
 
 void System::rebuild(float timeStep, const DepthWindow& window) {
     // What the shapes mark while they draw counts for the next frame.
     mDirty = false;
-    mMovedShapes.clear();
+    mPlacedAnew = false;
     ++mRebuildCount;
     mBuiltWindow = window;
     clearRenderOperationDataList();
@@ -41,17 +47,6 @@ void System::rebuild(float timeStep, const DepthWindow& window) {
         throw;
     }
     mRenderer->upload(mVertexCount);
-}
-
-bool System::placeMovedShapesAnew() {
-    if (mMovedShapes.empty())
-        return true;
-    ++mReplacingCount;
-    const bool placed = std::ranges::all_of(mMovedShapes, &Shape::_placeVerticesAnew);
-    mMovedShapes.clear();
-    if (placed)
-        mRenderer->upload(mVertexCount);
-    return placed;
 }
 
 bool System::hasLostATexture() const {
