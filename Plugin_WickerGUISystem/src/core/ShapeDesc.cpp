@@ -28,9 +28,8 @@ void serializeChild(Loom::Serializer& serializer, Loom::Ptr<ShapeDesc>& child) {
 
 } // namespace
 
-ShapeDesc::ShapeDesc() {
+ShapeDesc::ShapeDesc() : ObjectDesc(Loom::ObjectName::EMPTY, "Shape") {
     typeName = TypeName;
-    xmlTag = "Shape";
 }
 
 void ShapeDesc::setToDefault() {
