@@ -116,6 +116,10 @@ protected:
         fresh.children.swap(desc.children);
         desc = std::move(fresh);
     }
+
+private:
+    /// What initFromXml reads, over what the description holds.
+    void readShapeXml(const TiXmlNode* node);
 };
 
 } // namespace Wicker::GUI

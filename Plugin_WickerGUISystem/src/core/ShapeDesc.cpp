@@ -28,9 +28,8 @@ void serializeChild(Loom::Serializer& serializer, Loom::Ptr<ShapeDesc>& child) {
 
 } // namespace
 
-ShapeDesc::ShapeDesc() {
+ShapeDesc::ShapeDesc() : ObjectDesc(Loom::ObjectName::EMPTY, "Shape") {
     typeName = TypeName;
-    xmlTag = "Shape";
 }
 
 void ShapeDesc::setToDefault() {
@@ -56,13 +55,19 @@ Loom::Ptr<ShapeDesc> ShapeDesc::createFromXml(const TiXmlElement& element) {
     if (!factory)
         Loom::XmlHelper::fail(element, noFactoryNamed(factoryName));
 
+    // A description that its factory has just made holds the defaults already.
     Loom::Ptr<ShapeDesc> desc = factory->createDesc();
-    desc->initFromXml(&element);
+    desc->readShapeXml(&element);
     return desc;
 }
 
 void ShapeDesc::initFromXml(const TiXmlNode* node) {
-    ObjectDesc::initFromXml(node);
+    setToDefault();
+    readShapeXml(node);
+}
+
+void ShapeDesc::readShapeXml(const TiXmlNode* node) {
+    readXml(node);
     readPropertiesFromMap();
     sourceLine = node ? node->Row() : 0;
 

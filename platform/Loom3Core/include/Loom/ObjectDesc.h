@@ -138,6 +138,12 @@ public:
     void initFromBytes(std::string_view bytes);
 
 protected:
+    /// For a derived class whose elements have another tag.
+    ObjectDesc(const ObjectName& objectName, std::string_view tag) : name(objectName), xmlTag(tag) {}
+
+    /// What initFromXml reads, over what the description holds.
+    void readXml(const TiXmlNode* node);
+
     /// The two ends of storeAsXml, for a derived class that writes more between them.
     void storeOpeningTag(std::ostream& out, unsigned level) const;
     void storeClosingTag(std::ostream& out, unsigned level) const;

@@ -18,6 +18,7 @@ public:
     const ObjectName& getTypeName() const { return mTypeName; }
 
     virtual std::unique_ptr<T> create(const Desc&) const { throw Exception("Not implemented!"); }
+    /// A description of the class with its defaults, as a reader of descriptions expects it.
     virtual Ptr<Desc> createDesc() const { throw Exception("Not implemented!"); }
 
 private:

@@ -45,6 +45,10 @@ std::string ObjectDesc::get(std::string_view key) const {
 
 void ObjectDesc::initFromXml(const TiXmlNode* node) {
     setToDefault();
+    readXml(node);
+}
+
+void ObjectDesc::readXml(const TiXmlNode* node) {
     if (!node)
         return;
     if (const TiXmlElement* element = node->ToElement()) {
