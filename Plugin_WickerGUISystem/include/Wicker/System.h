@@ -135,6 +135,9 @@ private:
     };
 
     void rebuild(float timeStep, const DepthWindow& window);
+    /// The places are written, or else the next frame rebuilds.
+    template <class Place>
+    void noteMove(Place&& place);
     /// A texture of the last batches went, with its resource group or by an unload.
     bool hasLostATexture() const;
     /// Rebuilds what was built for the last frame, and throws unless that is what it held.

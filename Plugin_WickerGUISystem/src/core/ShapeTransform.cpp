@@ -76,23 +76,23 @@ void Shape::updateTransformIfDirty() {
         top.updateBranch(System::getInstance().getArea().asVector2(), Update::Nothing);
 }
 
-// Here, and not with the System's other functions, so that the update inlines it.
-void System::_noteMovedShape(Shape& shape) {
+// Here, and not with the System's other functions, so that the update inlines them.
+template <class Place>
+void System::noteMove(Place&& place) {
     if (mDirty)
         return;
-    if (!mUpdatingShapes || !shape._placeVerticesAnew(*this))
+    if (!mUpdatingShapes || !place())
         mDirty = true;
     else
         mPlacedAnew = true;
 }
 
+void System::_noteMovedShape(Shape& shape) {
+    noteMove([&] { return shape._placeVerticesAnew(*this); });
+}
+
 void System::_noteMovedLeaves(Shape& parent) {
-    if (mDirty)
-        return;
-    if (!mUpdatingShapes || !parent._placeLeavesAnew(*this))
-        mDirty = true;
-    else
-        mPlacedAnew = true;
+    noteMove([&] { return parent._placeLeavesAnew(*this); });
 }
 
 bool Shape::_placeLeavesAnew(System& system) {
