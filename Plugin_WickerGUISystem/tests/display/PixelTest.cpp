@@ -106,6 +106,20 @@ TEST_F(PixelTest, PicturesAtTheirOwnSizeEqualTheirFile) {
     }
 }
 
+TEST_F(PixelTest, AFrameThatOnlyMovedIsDrawnAtItsNewPlace) {
+    Frame& picture =
+        make("Frame", "whole",
+             at(10, 20, 32, 16) + "ImageSetName='speckles.png' BackgroundImageName='speckles.png'");
+    EXPECT_TRUE(showsSpeckles(10, 20, mWhole));
+
+    // Its vertices get their new places in the video memory too, without a rebuild.
+    const std::uint32_t rebuilds = gui()._getRebuildCount();
+    picture.setPosition(Loom::UVector2::pixels(200, 100));
+    EXPECT_TRUE(showsSpeckles(200, 100, mWhole));
+    EXPECT_TRUE(coloursMatch(pixel(20, 25), ColourValue::Black));
+    EXPECT_EQ(gui()._getRebuildCount(), rebuilds);
+}
+
 TEST_F(PixelTest, EitherHookDrawsTrueColoursEvenAfterAFrameThatFailed) {
     writeResource("lost.tai", "a.png lost.png, 0, 2D, 0, 0, 0, 1, 1");
     for (const bool simpleRendering : {false, true}) {
