@@ -108,37 +108,19 @@ TEST_F(ShapeTransformTest, EveryChangeOfARectangleMovesWhatIsDrawnAndHit) {
     Frame& parent = addFrame("parent", {100, 100, 300, 300});
     Frame& frame = addFrame("frame", {0, 0, 100, 100}, &parent);
     frame.setPivotAlignment(Wicker::GUI::eAlignment::None); // the edges are set as they come
+    const auto pixels = [](float offset) { return Loom::UDim{0, offset}; };
+    const Loom::URect square{pixels(0), pixels(0), UVector2::pixels(30, 30)};
     const struct {
         const char* change;
         std::function<void()> make;
         Box box;
     } cases[] = {
         {"size", [&] { frame.setSize(UVector2::pixels(50, 40)); }, {100, 100, 150, 140}},
-        {"left",
-         [&] {
-             frame.setLeft({0, 10});
-         },
-         {110, 100, 150, 140}},
-        {"top",
-         [&] {
-             frame.setTop({0, 20});
-         },
-         {110, 120, 150, 140}},
-        {"right",
-         [&] {
-             frame.setRight({0, 60});
-         },
-         {110, 120, 160, 140}},
-        {"bottom",
-         [&] {
-             frame.setBottom({0, 70});
-         },
-         {110, 120, 160, 170}},
-        {"rectangle",
-         [&] {
-             frame.setRectangle({{0, 0}, {0, 0}, UVector2::pixels(30, 30)});
-         },
-         {100, 100, 130, 130}},
+        {"left", [&] { frame.setLeft(pixels(10)); }, {110, 100, 150, 140}},
+        {"top", [&] { frame.setTop(pixels(20)); }, {110, 120, 150, 140}},
+        {"right", [&] { frame.setRight(pixels(60)); }, {110, 120, 160, 140}},
+        {"bottom", [&] { frame.setBottom(pixels(70)); }, {110, 120, 160, 170}},
+        {"rectangle", [&] { frame.setRectangle(square); }, {100, 100, 130, 130}},
         {"pivot alignment",
          [&] { frame.setPivotAlignment(Wicker::GUI::eAlignment::Center); },
          {85, 85, 115, 115}},
