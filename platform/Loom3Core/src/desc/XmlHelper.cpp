@@ -167,7 +167,7 @@ std::size_t lowestBit(std::uint64_t bits) {
 /// The marks of a text, some blocks at a time.
 class MarkedText {
 public:
-    MarkedText(std::string_view text) : mText(text) { markChunk(); }
+    explicit MarkedText(std::string_view text) : mText(text) { markChunk(); }
 
     /// The marks of the current chunk.
     struct Words {
