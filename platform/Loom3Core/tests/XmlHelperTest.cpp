@@ -43,6 +43,7 @@ TEST(XmlHelperTest, TheScanFindsTheElementsAndTheirLinesWhereverTheBlocksEnd) {
         "<a><!-- <x>\n' \" > --><d/>\n<![CDATA[<y>\n']]><e/><?p <z>?>\n<f/></a>",
         "<a t='caf\xC3\xA9' u='&#233;'>\r<b/>\n\r<c/>\n</a>",
         "<a>" + repeated("\n<b v='<&>' w=\"'\"/>\r\n<_c>\n</_c>", 120) + "</a>",
+        "<a>" + repeated("\n<b v='<&>' w=\"'\"/>\n\n<_c>\n</_c>", 120) + "</a>",
     };
     for (const std::string& body : kTexts) {
         for (std::size_t shift = 0; shift <= 64; ++shift) {
