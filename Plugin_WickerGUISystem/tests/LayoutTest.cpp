@@ -4,6 +4,7 @@
 #include "Wicker/SheetDesc.h"
 
 #include <sstream>
+#include <tuple>
 
 using namespace Wicker::GUI;
 using testing::ElementsAre;
@@ -223,6 +224,51 @@ TEST_F(LayoutTest, OfADescriptionOfAnotherClassThePartThatFitsIsTaken) {
     EXPECT_EQ(sheet.getDepth(), 8u);
     EXPECT_TRUE(sheet.getBackgroundEnabled());
     EXPECT_EQ(sheet.getInTransitionType(), Sheet::Shrink);
+}
+
+TEST_F(LayoutTest, ListenersSeeEachNewShapeOnTheRootSheetBeforeItsParentTakesIt) {
+    const std::string layout = nest("top", nest("child", nest("grandchild")));
+    Trace created;
+    Loom::ConnectionPtr connection = shapes().connect(
+        ShapeManager::EventShapeCreated, Loom::createEventHandler([&](const Loom::EventArgs& args) {
+            const auto* shape = static_cast<const Shape*>(args.as<Loom::ObjectEventArgs>().getObject());
+            created.push_back(nameOf(shape) + " on " + nameOf(shape->getParentShape()));
+        }),
+        0, Loom::Lifetime::Connection);
+    Shape& top = load(layout);
+    EXPECT_THAT(created, ElementsAre("grandchild on sheet", "child on sheet", "top on sheet"));
+    EXPECT_EQ(shape("grandchild").getParentShape(), &shape("child"));
+    EXPECT_EQ(shape("child").getParentShape(), &top);
+    shapes().destroyShape(top);
+    connection.reset();
+
+    // It hears each child come and go, and the top come.
+    watch(*shapes().getRootSheet(), {Sheet::EventSheetStateChanged});
+    load(layout);
+    EXPECT_EQ(takeTrace(), Trace(5, "SheetStateChanged sheet"));
+    EXPECT_EQ(shape("grandchild").getParentShape(), &shape("child"));
+}
+
+TEST_F(LayoutTest, ShapesThatNobodyWatchesEndAsThoseThatSomebodyWatches) {
+    const std::string layout = nest("top", nest("a", "<Shape name='b' factory='Frame'><Properties " +
+                                                         at(5, 7, 10, 10) + "/></Shape>" + nest("")) +
+                                               "<Shape factory='Sheet' name='page'/>" + nest("c"));
+    const auto loadAndSave = [&] {
+        Shape& top = load(layout);
+        frame();
+        const Trace onRoot = childNames(*shapes().getRootSheet());
+        const std::string saved = toXml(*top.getObjectDesc());
+        const Ogre::Vector2 placeOfB = shape("b").getTransform().getTranslation();
+        shapes().destroyShape(top);
+        shapes().destroy("page");
+        return std::tuple(onRoot, saved, placeOfB.x, placeOfB.y);
+    };
+    const auto unwatched = loadAndSave();
+    EXPECT_THAT(std::get<0>(unwatched), testing::Contains("top"));
+    EXPECT_THAT(std::get<1>(unwatched), HasSubstr("\"b\""));
+
+    on(shapes(), ShapeManager::EventShapeCreated, [] {});
+    EXPECT_EQ(loadAndSave(), unwatched);
 }
 
 TEST_F(LayoutTest, NamesAreMadeUniqueWithinTheTreeAndTheManager) {

@@ -116,6 +116,11 @@ class ImageRef {
 public:
     ImageRef() = default;
     ImageRef(const Image* image) : mSet(image ? image->owner : nullptr), mImage(image) {}
+    ImageRef& operator=(const Image* image) {
+        mSet = image ? image->owner : nullptr;
+        mImage = image;
+        return *this;
+    }
 
     const Image* get() const { return mSet ? mImage : nullptr; }
     operator const Image*() const { return get(); }

@@ -4,6 +4,7 @@
 #include "Loom/Units.h"
 #include "Wicker/Matrix2D.h"
 #include "Wicker/ScriptedBehavior.h"
+#include "Wicker/System.h"
 
 #include <OgreColourValue.h>
 
@@ -192,7 +193,11 @@ public:
     Ogre::Vector2 getDerivedScale() const;
 
     /// The shape and all below it need new reference sizes and transforms.
-    void _markTransformDirty();
+    void _markTransformDirty() {
+        mTransformDirty = true;
+        if (!mBranchDirty)
+            markBranchDirty();
+    }
     /// Brings the child order, reference sizes and transforms of this shape's whole tree up to date.
     void updateTransformIfDirty();
     /// The same, recomputing this shape in any case.
@@ -401,7 +406,10 @@ protected:
 
     bool executeScriptedEventHandler(ScriptedBehavior::eEventType type, const Loom::EventArgs& args);
     void _notifySheetChanged();
-    static void markGUIDirty();
+    static void markGUIDirty() {
+        if (System* system = System::getInstancePtr())
+            system->_markGUIDirty();
+    }
 
     virtual void _onStringTableInitialized() {}
     virtual void _onCursorEntered() {}
@@ -441,7 +449,7 @@ private:
 
     bool initChildrenFromDescription(const ShapeDesc& desc);
     void discardStrayChildren(const ShapeDesc& desc);
-    void initChild(ShapeDesc& desc, Shape* existing);
+    void initChild(ShapeDesc& desc, Shape* existing, const Loom::WeakRef<Shape>& self);
     bool isUnnamed() const;
 
     /// Script, then event. True when the hook is still to be called.

@@ -55,6 +55,8 @@ public:
     /// With the whole tree. Throws, and leaves nothing, when a child bears the name of an ancestor or of the
     /// root sheet. Null only when a handler of EventShapeCreated destroyed it.
     Shape* create(ShapeDesc& desc) override;
+    /// create() for the child of a description, which the parent then takes.
+    Shape* _createChild(ShapeDesc& desc, const Loom::WeakRef<Shape>& parent);
 
     /// The type name is that of a factory of this class or of one derived from it.
     template <class Class>
@@ -194,6 +196,9 @@ private:
     void createDebugPanel();
     bool onStringTableInitialized(const Loom::EventArgs&);
     void fireShapeEvent(const Loom::ObjectName& event, Shape* shape);
+    Shape* createShape(ShapeDesc& desc, const Loom::WeakRef<Shape>* parent);
+    /// Whether a handler could tell that a new shape is a child of the root sheet before its parent takes it.
+    bool isStopOnRootSheetHeard() const;
     Loom::ObjectName generateKey();
 
     void performRootInTransition(Sheet* sheet);
@@ -250,7 +255,12 @@ private:
     std::unique_ptr<DebugPanel> mDebugPanel;
 
     std::uint32_t mLastGeneratedKey = Loom::ObjectName::DEFAULT.getName(); // they count down
-    Loom::WeakRef<Shape> mLastCreatedShape;
+    /// The shape that create() is making, once made: null if a handler destroyed it.
+    struct Creation {
+        const Loom::WeakRef<Shape>* parent; // that takes it, for the child of a description
+        Loom::WeakRef<Shape> shape;
+    };
+    Creation* mCreation = nullptr; // the innermost
     Loom::ConnectionPtr mStringTableConnection;
 };
 

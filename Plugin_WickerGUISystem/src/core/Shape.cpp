@@ -50,11 +50,6 @@ Loom::ObjectName Shape::_getTypeName() const {
     return ShapeDesc::TypeName;
 }
 
-void Shape::markGUIDirty() {
-    if (System* system = System::getInstancePtr())
-        system->_markGUIDirty();
-}
-
 void Shape::setAlpha(float alpha) {
     mAlpha = Loom::Math::clamp(alpha, 0, 1);
     markDerivedAlphasStale();

@@ -58,9 +58,9 @@ bool Shape::initFromShapeDesc(const Loom::ObjectDesc& objectDesc, const ShapeDes
     setDepth(desc->depth);
     setImageSetName(desc->imageSetName);
     // Most shapes have no scripts: then there is nothing to make and nothing to clear.
-    bool hasHandler = hasScriptedBehavior();
-    forEachEventType([&](auto type) { hasHandler = hasHandler || desc->handlers[type].isValid(); });
-    if (hasHandler)
+    std::uint32_t anyHandler = 0;
+    forEachEventType([&](auto type) { anyHandler |= desc->handlers[type].getName(); });
+    if (anyHandler != 0 || hasScriptedBehavior())
         forEachEventType([&](auto type) { setEventHandler(type, desc->handlers[type]); });
     return IgnoreChildShapesInDesc || initChildrenFromDescription(*desc);
 }
@@ -78,9 +78,11 @@ bool Shape::initChildrenFromDescription(const ShapeDesc& desc) {
     std::ranges::copy_if(mChildren, std::back_inserter(unmanagedChildren),
                          [&](const Shape* child) { return !manager.holds(*child); });
 
+    if (mChildren.empty()) // rather than growing one child at a time
+        mChildren.reserve(desc.children.size());
     for (const Loom::Ptr<ShapeDesc>& childDesc : desc.children) {
         Shape* ownChild = findByName(unmanagedChildren, childDesc->name);
-        initChild(*childDesc, ownChild ? ownChild : manager.getByName(childDesc->name));
+        initChild(*childDesc, ownChild ? ownChild : manager.getByName(childDesc->name), self);
         if (!self)
             return false;
     }
@@ -106,12 +108,19 @@ void Shape::discardStrayChildren(const ShapeDesc& desc) {
     }
 }
 
-void Shape::initChild(ShapeDesc& desc, Shape* existing) {
-    const Loom::WeakRef self(this);
-    const Loom::WeakRef child(existing ? existing : ShapeManager::getInstance().create(desc));
-    if (self && child && child->mParent != this)
-        addChild(child);
-    if (existing && child)
+void Shape::initChild(ShapeDesc& desc, Shape* existing, const Loom::WeakRef<Shape>& self) {
+    if (!existing) {
+        // Unless a handler destroyed it, it is mostly this shape's child already.
+        Shape* created = ShapeManager::getInstance()._createChild(desc, self);
+        if (self && created && created->mParent != this)
+            addChild(created);
+        return;
+    }
+
+    const Loom::WeakRef child(existing);
+    if (self && existing->mParent != this)
+        addChild(existing);
+    if (child)
         child->initFromDescription(desc);
 }
 

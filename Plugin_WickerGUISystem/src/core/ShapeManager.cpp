@@ -151,6 +151,14 @@ void ShapeManager::createDebugPanel() {
 }
 
 Shape* ShapeManager::create(ShapeDesc& desc) {
+    return createShape(desc, nullptr);
+}
+
+Shape* ShapeManager::_createChild(ShapeDesc& desc, const Loom::WeakRef<Shape>& parent) {
+    return createShape(desc, &parent);
+}
+
+Shape* ShapeManager::createShape(ShapeDesc& desc, const Loom::WeakRef<Shape>* parent) {
     const Loom::ObjectName firstParent = mRootSheet ? mRootSheet->getName() : Loom::ObjectName::EMPTY;
     if (!Shape::IgnoreChildShapesInDesc && hasDescendantWithAncestorName(desc, firstParent)) {
         requireNoAncestorName(desc);
@@ -162,6 +170,8 @@ Shape* ShapeManager::create(ShapeDesc& desc) {
     std::optional<Loom::ScopedValue<Loom::ObjectName>> key;
     if (!desc.name.isValid())
         key.emplace(desc.name, generateKey());
+    Creation creation{parent, {}};
+    const Loom::ScopedValue current(mCreation, &creation);
     try {
         ObjectManager::create(desc);
     } catch (const ElementError&) {
@@ -171,7 +181,7 @@ Shape* ShapeManager::create(ShapeDesc& desc) {
             throw;
         failAt(desc, error.what(), error.getSource());
     }
-    return mLastCreatedShape;
+    return creation.shape;
 }
 
 Shape* ShapeManager::loadLayout(const std::string& fileName) {
@@ -193,15 +203,25 @@ ShapeManager::eNameCollisionAction ShapeManager::onCollision(ShapeDesc& desc, Sh
 }
 
 void ShapeManager::onObjectCreated(Shape* shape) {
-    const Loom::WeakRef created(shape);
+    Creation unexpected{nullptr, {}};
+    Creation& creation = mCreation ? *mCreation : unexpected;
+    creation.shape = shape;
+    Shape* parent = creation.parent ? creation.parent->get() : nullptr;
     if (shape->getTypeName() == SheetDesc::TypeName)
         addSheet(static_cast<Sheet*>(shape));
+    else if (parent && !isStopOnRootSheetHeard())
+        parent->addChild(shape); // as it would be after the root sheet, which nobody hears it leave
     else if (mRootSheet)
         mRootSheet->addChild(shape);
 
-    if (created)
+    if (creation.shape)
         fireShapeEvent(EventShapeCreated, shape);
-    mLastCreatedShape = created;
+}
+
+// The root sheet would hear the shape come and go, and a handler of EventShapeCreated would find it there.
+bool ShapeManager::isStopOnRootSheetHeard() const {
+    return hasSubscription(EventShapeCreated) ||
+           (mRootSheet && mRootSheet->hasSubscription(Sheet::EventSheetStateChanged));
 }
 
 void ShapeManager::onObjectDestroyed(Shape* shape) {

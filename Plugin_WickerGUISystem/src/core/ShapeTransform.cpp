@@ -49,11 +49,6 @@ void Shape::setInheritFlags(unsigned flags) {
     markGUIDirty();
 }
 
-void Shape::_markTransformDirty() {
-    mTransformDirty = true;
-    markBranchDirty();
-}
-
 // A new place alone does not make the GUI dirty: the update that gives a shape its new transform tells the
 // System, which lets the shape write its new places or else rebuilds.
 void Shape::markBranchDirty() {

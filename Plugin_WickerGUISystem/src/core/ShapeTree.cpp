@@ -43,16 +43,20 @@ void Shape::addChild(Shape* child) {
                                   "' cannot become its own ancestor");
     }
 
-    const Loom::WeakRef<Shape> oldParent = child->mParent;
+    // Nothing calls out before the sheets are told.
+    Shape* const oldParent = child->mParent;
     if (oldParent)
         oldParent->detachChild(child);
     mChildren.push_back(child);
     child->setParentShape(this);
     _markChildShapeDepthsDirty();
 
+    if (!oldParent) {
+        _notifySheetChanged();
+        return;
+    }
     const Loom::WeakRef self(this);
-    if (oldParent)
-        oldParent->_notifySheetChanged();
+    oldParent->_notifySheetChanged();
     if (self)
         _notifySheetChanged();
 }

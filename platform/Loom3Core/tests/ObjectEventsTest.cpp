@@ -42,6 +42,29 @@ TEST_F(ObjectEventsTest, HandlersRunByPriorityClassWideFirstUntilOneConsumes) {
     EXPECT_EQ(trace, "abcde");
 }
 
+TEST_F(ObjectEventsTest, AnEventIsHeardWhileItHasASubscriptionAndOnlyThen) {
+    // The first two have ids that differ by a multiple of 64.
+    const ObjectName ping(0x45u), pong(0x85u), other(0x46u);
+    EXPECT_FALSE(sender->hasSubscription(ping));
+    const auto pingConnection = sender->connect(ping, tracer('a'), 0, Lifetime::Connection);
+    const auto pongConnection = sender->connect(pong, tracer('b'), 0, Lifetime::Connection);
+    EXPECT_TRUE(sender->hasSubscription(ping));
+    EXPECT_FALSE(sender->hasSubscription(other));
+
+    pingConnection->disconnect();
+    EXPECT_FALSE(sender->hasSubscription(ping));
+    EXPECT_TRUE(sender->hasSubscription(pong));
+    sender->fire(ping);
+    sender->fire(pong);
+    EXPECT_EQ(trace, "b");
+
+    const auto classWide = Object::Connect(ping, tracer('c'), 0, Lifetime::Connection);
+    EXPECT_TRUE(sender->hasSubscription(ping));
+    EXPECT_TRUE(Object().hasSubscription(ping));
+    sender->fire(ping);
+    EXPECT_EQ(trace, "bc");
+}
+
 TEST_F(ObjectEventsTest, SubscriptionsEndAsTheirLifetimeAndShotsSay) {
     const std::size_t blocksBefore = EventHandlerBase::EventHandlerMemoryPool::getBlocksInUse();
     sender->connect("Ping", tracer('a'));

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <utility>
+
 using namespace Loom;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -20,6 +23,16 @@ struct Crate : Object {
 };
 
 using Store = ObjectManager<Crate, ObjectDesc>;
+
+/// Its constructor runs whatever it is given.
+struct Maker : Crate {
+    explicit Maker(const ObjectDesc& desc) : Crate(desc) {
+        if (const auto make = std::exchange(onMake, nullptr))
+            make();
+    }
+
+    static inline std::function<void()> onMake;
+};
 
 class ObjectManagerTest : public testing::Test, public Store::Listener {
 protected:
@@ -66,6 +79,30 @@ TEST_F(ObjectManagerTest, FailuresSayWhatIsWrongAndChangeNothing) {
     for (const auto& c : cases)
         EXPECT_THAT(c.action, ThrowsMessage<Exception>(HasSubstr(c.message)));
     EXPECT_THAT(store.getNameList(), ElementsAre("a", "b"));
+}
+
+TEST_F(ObjectManagerTest, WhatALookUpMissedIsFoundOnceItIsThere) {
+    Crate outside(ObjectName("b"));
+    outside.setOwnedByManager(false);
+    EXPECT_EQ(store.getByName("b"), nullptr);
+    store.add("b", &outside);
+    EXPECT_EQ(store.getByName("b"), &outside);
+    store.remove("b");
+    EXPECT_EQ(store.getByName("b"), nullptr);
+
+    // A constructor that makes others, even one of its own name.
+    Store::registerObjectFactory<Maker>("Maker");
+    Maker::onMake = [&] { store.create("a", "Crate"), store.create("c", "Crate"); };
+    Crate* made = store.create("b", "Maker");
+    Maker::onMake = [&] { store.create("d", "Crate"); };
+    EXPECT_THAT([&] { store.create("d", "Maker"); }, ThrowsMessage<Exception>(HasSubstr("'d'")));
+
+    const std::vector<ObjectName> names = store.getNameList();
+    EXPECT_THAT(names, testing::UnorderedElementsAre("a", "b", "c", "d"));
+    EXPECT_TRUE(std::ranges::is_sorted(names));
+    EXPECT_EQ(store.getByName("b"), made);
+    for (const ObjectName& name : names)
+        EXPECT_EQ(store.getByName(name)->getName(), name);
 }
 
 TEST_F(ObjectManagerTest, ObjectsItDoesNotOwnAreSparedUnlessForced) {

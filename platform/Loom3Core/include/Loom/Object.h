@@ -112,6 +112,9 @@ public:
         return Connect(event, createEventHandler(receiver, function), priority, Lifetime::Connection);
     }
 
+    /// Whether firing the event now would call a handler, of this object's or a class-wide one.
+    bool hasSubscription(const ObjectName& event) const;
+
     /// True when a handler ended the dispatch, by answering true or by destroying this object.
     bool fire(const ObjectName& event, const EventArgs& args);
     bool fire(const ObjectName& event) { return fire(event, EventArgs(this)); }

@@ -4,8 +4,14 @@
 #include "Loom/ObjectDesc.h"
 #include "Loom/ObjectFactory.h"
 
+#include <sanitizer/asan_interface.h>
+
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <new>
+#include <optional>
 #include <ranges>
 #include <typeinfo>
 #include <vector>
@@ -17,6 +23,67 @@ enum class IfMissing { Null, Throw };
 
 /// Whether to destroy even an object that its manager does not own.
 enum class Force { No, Yes };
+
+/// Keeps the blocks of one size that were given back, for the next requests. A map's entries all have one
+/// size, and a freed entry costs the next one nothing. For one thread.
+class BlockPool {
+public:
+    BlockPool() = default;
+    BlockPool(const BlockPool&) = delete;
+    BlockPool& operator=(const BlockPool&) = delete;
+    ~BlockPool();
+
+    void* allocate(std::size_t size) {
+        if (size != mSize || !mFree)
+            return ::operator new(size);
+        Block* block = mFree;
+        ASAN_UNPOISON_MEMORY_REGION(block, mSize);
+        mFree = block->next;
+        return block;
+    }
+
+    void deallocate(void* memory, std::size_t size) {
+        if (mSize == 0 && size >= sizeof(Block))
+            mSize = size;
+        if (size != mSize) {
+            ::operator delete(memory, size);
+            return;
+        }
+        mFree = new (memory) Block{mFree};
+        ASAN_POISON_MEMORY_REGION(memory, mSize); // until it is given out again
+    }
+
+private:
+    struct Block {
+        Block* next;
+    };
+
+    Block* mFree = nullptr;
+    std::size_t mSize = 0; // of the first block given back
+};
+
+/// Takes the memory of a container from a BlockPool, which must outlive it.
+template <class U>
+class PooledAllocator {
+public:
+    using value_type = U;
+
+    explicit PooledAllocator(BlockPool* pool) : mPool(pool) {}
+    template <class V>
+    PooledAllocator(const PooledAllocator<V>& other) : mPool(other.getPool()) {}
+
+    U* allocate(std::size_t count) { return static_cast<U*>(mPool->allocate(count * sizeof(U))); }
+    void deallocate(U* memory, std::size_t count) { mPool->deallocate(memory, count * sizeof(U)); }
+
+    BlockPool* getPool() const { return mPool; }
+    template <class V>
+    bool operator==(const PooledAllocator<V>& other) const {
+        return mPool == other.getPool();
+    }
+
+private:
+    BlockPool* mPool;
+};
 
 /// Throws the exceptions of one family's managers.
 struct ObjectManagerErrors {
@@ -44,7 +111,9 @@ public:
     template <class Concrete, class ConcreteDesc = Desc>
     using SpecializedFactory = SpecializedObjectFactory<T, Desc, Concrete, ConcreteDesc>;
 
-    using ObjectMap = std::map<ObjectName, T*>;
+    /// Its entries come from the manager's own pool.
+    using ObjectMap =
+        std::map<ObjectName, T*, std::less<ObjectName>, PooledAllocator<std::pair<const ObjectName, T*>>>;
     using FactoryMap = std::map<ObjectName, std::unique_ptr<Factory>>;
 
     enum class eNameCollisionAction { Refuse, ReturnExisting, CreateAnyway };
@@ -116,10 +185,15 @@ public:
                 errors().throwNameTaken(desc.name);
         }
 
-        // The constructor may itself have made an object of this name.
+        // Where the name goes, unless the constructor makes or destroys objects. It may itself make one of
+        // this name.
+        const std::optional<Place> place = findPlace(desc.name);
         std::unique_ptr<T> created = factory->create(desc);
-        if (!mObjects.emplace(desc.name, created.get()).second)
+        if (place && !place->found && place->changes == mChanges)
+            mObjects.emplace_hint(place->position, desc.name, created.get());
+        else if (!mObjects.emplace(desc.name, created.get()).second)
             errors().throwNameTaken(desc.name);
+        ++mChanges;
         T* object = created.release();
         _onObjectCreated(object);
         return object;
@@ -141,13 +215,16 @@ public:
     /// Takes in an object made elsewhere. One that had the name is forgotten, not destroyed.
     virtual void add(const ObjectName& name, T* object) {
         mObjects[name] = object;
+        ++mChanges;
         _onObjectAdded(object);
     }
 
     /// Lets go of the object without destroying it.
     virtual void remove(const ObjectName& name) {
-        if (const auto entry = mObjects.extract(name))
+        if (const auto entry = mObjects.extract(name)) {
+            ++mChanges;
             _onObjectRemoved(entry.mapped());
+        }
     }
 
     /// False when there is no such object, or it is not the manager's to destroy.
@@ -158,6 +235,7 @@ public:
 
         const std::unique_ptr<T> object(found->second);
         mObjects.erase(found);
+        ++mChanges;
         _onObjectRemoved(object.get());
         _onObjectDestroyed(object.get());
         return true;
@@ -168,8 +246,10 @@ public:
         // One object may take others with it, so no iterator is held.
         while (!mObjects.empty()) {
             const ObjectName name = mObjects.begin()->first;
-            if (!destroy(name, force))
+            if (!destroy(name, force)) {
                 mObjects.erase(name);
+                ++mChanges;
+            }
         }
     }
 
@@ -181,13 +261,14 @@ public:
 
         T* object = mObjects.extract(oldName).mapped();
         mObjects[newName] = object;
+        ++mChanges;
         object->setName(newName);
         _onObjectRenamed(object);
     }
 
     T* getByName(const ObjectName& name, IfMissing ifMissing = IfMissing::Null) const {
-        if (const auto found = mObjects.find(name); name.isValid() && found != mObjects.end())
-            return found->second;
+        if (const std::optional<Place> place = findPlace(name); place && place->found)
+            return place->position->second;
         if (ifMissing == IfMissing::Throw)
             errors().throwUnknownName("getByName", name);
         return nullptr;
@@ -235,6 +316,30 @@ private:
 
     static ObjectManagerErrors errors() { return {typeid(T), typeid(Desc)}; }
 
+    /// A name's entry, or the entry before which it would go, as long as the map has not changed since.
+    struct Place {
+        ObjectName name;
+        typename ObjectMap::const_iterator position;
+        std::uint64_t changes;
+        bool found;
+    };
+
+    /// None for an invalid name. A create() mostly follows a look-up that found nothing, and what the one
+    /// found the other need not search again.
+    std::optional<Place> findPlace(const ObjectName& name) const {
+        if (!name.isValid())
+            return std::nullopt;
+        if (mLastMiss.changes == mChanges && mLastMiss.name == name)
+            return mLastMiss;
+
+        const auto position = mObjects.lower_bound(name);
+        const bool found = position != mObjects.end() && position->first == name;
+        const Place place{name, position, mChanges, found};
+        if (!found)
+            mLastMiss = place;
+        return place;
+    }
+
     void notify(T* object, void (Listener::*notification)(T*), void (ObjectManager::*hook)(T*)) {
         for (std::size_t i = 0; i < mListeners.size(); ++i)
             (mListeners[i]->*notification)(object);
@@ -257,7 +362,10 @@ private:
         notify(object, &Listener::onObjectDestroyed, &ObjectManager::onObjectDestroyed);
     }
 
-    ObjectMap mObjects;
+    BlockPool mEntries;
+    ObjectMap mObjects{typename ObjectMap::allocator_type(&mEntries)};
+    std::uint64_t mChanges = 0; // counts the insertions into mObjects and the removals
+    mutable Place mLastMiss{{}, {}, ~std::uint64_t{0}, false};
     std::vector<Listener*> mListeners;
 };
 

@@ -22,6 +22,7 @@ EventTable::~EventTable() {
 ConnectionPtr EventTable::connect(const ObjectName& event, Ptr<EventHandlerBase> handler, int priority,
                                   Lifetime lifetime, Shots shots) {
     mSubscriptions.push_back(makePtr<Subscription>(event, priority, shots, std::move(handler), this));
+    mEventBits |= bitOf(event);
     return makePtr<Object::Connection>(mSubscriptions.back(), lifetime);
 }
 
@@ -37,6 +38,9 @@ void EventTable::disconnect(const ObjectName& event, const EventHandlerBase& han
 void EventTable::remove(Subscription& subscription) {
     subscription.table = nullptr;
     std::erase_if(mSubscriptions, [&](const Ptr<Subscription>& held) { return held.get() == &subscription; });
+    mEventBits = 0;
+    for (const Ptr<Subscription>& held : mSubscriptions)
+        mEventBits |= bitOf(held->event);
 }
 
 void EventTable::addTo(Snapshot& snapshot, const ObjectName& event) const {

@@ -3,6 +3,7 @@
 #include "Loom/Object.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory_resource>
 #include <vector>
 
@@ -40,12 +41,18 @@ public:
     /// Merges the event's subscriptions in by priority, each behind those it ties with.
     void addTo(Snapshot& snapshot, const ObjectName& event) const;
     bool hasSubscription(const ObjectName& event) const {
-        return std::ranges::any_of(mSubscriptions,
+        return (mEventBits & bitOf(event)) != 0 &&
+               std::ranges::any_of(mSubscriptions,
                                    [&](const Ptr<Subscription>& held) { return held->event == event; });
     }
 
 private:
+    static std::uint64_t bitOf(const ObjectName& event) { return std::uint64_t{1} << (event.getName() % 64); }
+
     std::vector<Ptr<Subscription>> mSubscriptions; // in the order they were made
+    // One bit for each event that has a subscription, which it shares with others: most events that are
+    // fired have none.
+    std::uint64_t mEventBits = 0;
 };
 
 } // namespace Loom

@@ -50,9 +50,13 @@ void Object::Disconnect(const ObjectName& event, const Ptr<EventHandlerBase>& ha
     EventTable::classWide().disconnect(event, *handler);
 }
 
+bool Object::hasSubscription(const ObjectName& event) const {
+    return (mEvents && mEvents->hasSubscription(event)) || EventTable::classWide().hasSubscription(event);
+}
+
 bool Object::fire(const ObjectName& event, const EventArgs& args) {
     // Most events that are fired have no handler at all, such as those of every shape that a layout makes.
-    if (!(mEvents && mEvents->hasSubscription(event)) && !EventTable::classWide().hasSubscription(event))
+    if (!hasSubscription(event))
         return false;
 
     // Room for the usual number of handlers, so that firing does not allocate.
