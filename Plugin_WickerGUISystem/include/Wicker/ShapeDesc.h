@@ -120,6 +120,8 @@ protected:
 private:
     /// What initFromXml reads, over what the description holds.
     void readShapeXml(const TiXmlNode* node);
+    /// What follows the property map into the description: its fields, then the children.
+    void readShapeContent(const TiXmlNode& node);
 };
 
 } // namespace Wicker::GUI

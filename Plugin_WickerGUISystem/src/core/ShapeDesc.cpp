@@ -50,14 +50,30 @@ Loom::Ptr<ShapeDesc> ShapeDesc::createFromLayoutFile(const std::string& fileName
 }
 
 Loom::Ptr<ShapeDesc> ShapeDesc::createFromXml(const TiXmlElement& element) {
-    const auto factoryName = Loom::XmlHelper::requireAttribute<Loom::ObjectName>(element, "factory");
+    // One walk over the attributes for the two, whose names are made once.
+    const std::string* nameText = nullptr;
+    const std::string* factoryText = nullptr;
+    for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute;
+         attribute = attribute->Next()) {
+        if (attribute->NameTStr() == "name")
+            nameText = &attribute->ValueStr();
+        else if (attribute->NameTStr() == "factory")
+            factoryText = &attribute->ValueStr();
+    }
+    if (!factoryText)
+        Loom::XmlHelper::fail(element, "<" + element.ValueStr() + "> lacks the attribute 'factory'");
+    const Loom::ObjectName factoryName(*factoryText);
     const auto* factory = ShapeManager::getFactory(factoryName);
     if (!factory)
         Loom::XmlHelper::fail(element, noFactoryNamed(factoryName));
 
     // A description that its factory has just made holds the defaults already.
     Loom::Ptr<ShapeDesc> desc = factory->createDesc();
-    desc->readShapeXml(&element);
+    desc->typeName = factoryName;
+    if (nameText)
+        desc->name = *nameText;
+    desc->initPropertiesFromXml(element.FirstChildElement("Properties"));
+    desc->readShapeContent(element);
     return desc;
 }
 
@@ -68,10 +84,19 @@ void ShapeDesc::initFromXml(const TiXmlNode* node) {
 
 void ShapeDesc::readShapeXml(const TiXmlNode* node) {
     readXml(node);
-    readPropertiesFromMap();
-    sourceLine = node ? node->Row() : 0;
+    if (node) {
+        readShapeContent(*node);
+    } else {
+        readPropertiesFromMap();
+        sourceLine = 0;
+    }
+}
 
-    const TiXmlElement* list = node ? node->FirstChildElement("ChildList") : nullptr;
+void ShapeDesc::readShapeContent(const TiXmlNode& node) {
+    readPropertiesFromMap();
+    sourceLine = node.Row();
+
+    const TiXmlElement* list = node.FirstChildElement("ChildList");
     if (!list)
         return;
     for (const TiXmlElement* child = list->FirstChildElement(xmlTag); child;
