@@ -55,9 +55,9 @@ Loom::Ptr<ShapeDesc> ShapeDesc::createFromXml(const TiXmlElement& element) {
     const std::string* factoryText = nullptr;
     for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute;
          attribute = attribute->Next()) {
-        if (attribute->NameTStr() == "name")
+        if (attribute->NameTStr() == std::string_view("name"))
             nameText = &attribute->ValueStr();
-        else if (attribute->NameTStr() == "factory")
+        else if (attribute->NameTStr() == std::string_view("factory"))
             factoryText = &attribute->ValueStr();
     }
     if (!factoryText)

@@ -47,6 +47,15 @@ TEST(ObjectNameTest, EveryNameKeepsItsTextAmongMany) {
     }
     EXPECT_EQ(ObjectName(0xabcdu).toString(), "0xabcd");
     EXPECT_EQ(ObjectName::EMPTY.toString(), "");
+
+    // Two texts of one length with one id: the first keeps it.
+    const ObjectName first("tsfsujhri");
+    const ObjectName second("qvaoaazja");
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(second.toString(), "tsfsujhri");
+    EXPECT_EQ(LogWatch::takeErrors("The names 'tsfsujhri' and 'qvaoaazja' have the same id"), 1);
+    EXPECT_EQ(ObjectName("tsfsujhri"), first);
+    EXPECT_EQ(LogWatch::takeErrors("have the same id"), 0);
 }
 
 TEST(TextFormTest, FloatsSurviveTheRoundTrip) {

@@ -117,7 +117,31 @@ private:
         mCharCount += text.size();
         return {at, text.size()};
     }
-    /// Most keys and texts are short, and copying those needs no call.
+    /// Most keys and texts are short, and comparing or copying those needs no call.
+    static bool equalBytes(const char* one, const char* other, std::size_t size) {
+        if (size >= 8 && size <= 16)
+            return ((loadBytes<std::uint64_t>(one) ^ loadBytes<std::uint64_t>(other)) |
+                    (loadBytes<std::uint64_t>(one + size - 8) ^
+                     loadBytes<std::uint64_t>(other + size - 8))) == 0;
+        if (size >= 4 && size < 8)
+            return ((loadBytes<std::uint32_t>(one) ^ loadBytes<std::uint32_t>(other)) |
+                    (loadBytes<std::uint32_t>(one + size - 4) ^
+                     loadBytes<std::uint32_t>(other + size - 4))) == 0;
+        if (size < 4) {
+            for (std::size_t index = 0; index < size; ++index) {
+                if (one[index] != other[index])
+                    return false;
+            }
+            return true;
+        }
+        return std::memcmp(one, other, size) == 0;
+    }
+    template <class Word>
+    static Word loadBytes(const char* from) {
+        Word word;
+        std::memcpy(&word, from, sizeof(Word));
+        return word;
+    }
     static void copyBytes(char* to, const char* from, std::size_t size) {
         if (size >= 8 && size <= 16) {
             std::memcpy(to, from, 8);

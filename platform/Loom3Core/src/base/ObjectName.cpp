@@ -3,6 +3,7 @@
 #include "Loom/Assert.h"
 
 #include <bit>
+#include <cstring>
 #include <deque>
 #include <sstream>
 #include <vector>
@@ -95,6 +96,26 @@ const std::string& hexadecimalText(std::uint32_t id) {
     return texts->insert(id, text.str());
 }
 
+/// Names are short, and comparing those needs no call.
+bool isSameText(const std::string& known, std::string_view text) {
+    const std::size_t size = text.size();
+    if (known.size() != size)
+        return false;
+    const auto load = [](const char* from, auto word) {
+        std::memcpy(&word, from, sizeof(word));
+        return word;
+    };
+    const char* const one = known.data();
+    const char* const other = text.data();
+    if (size >= 8 && size <= 16)
+        return ((load(one, std::uint64_t{}) ^ load(other, std::uint64_t{})) |
+                (load(one + size - 8, std::uint64_t{}) ^ load(other + size - 8, std::uint64_t{}))) == 0;
+    if (size >= 4 && size < 8)
+        return ((load(one, std::uint32_t{}) ^ load(other, std::uint32_t{})) |
+                (load(one + size - 4, std::uint32_t{}) ^ load(other + size - 4, std::uint32_t{}))) == 0;
+    return known == text;
+}
+
 std::uint32_t sdbmHash(std::string_view text) {
     std::uint32_t hash = 0;
     for (const unsigned char byte : text)
@@ -106,7 +127,8 @@ std::uint32_t sdbmHash(std::string_view text) {
 
 ObjectName::ObjectName(std::string_view text) : mId(sdbmHash(text)) {
     const std::string& known = knownTexts().insert(mId, text);
-    LOOM_ASSERT(known == text, "The names '" + known + "' and '" + std::string(text) + "' have the same id");
+    LOOM_ASSERT(isSameText(known, text),
+                "The names '" + known + "' and '" + std::string(text) + "' have the same id");
 }
 
 const std::string& ObjectName::toString() const {

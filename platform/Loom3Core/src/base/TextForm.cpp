@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 namespace Loom {
@@ -34,42 +35,54 @@ constexpr std::array<float, 10> kPowersOfTen = {1, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
 template <std::size_t Count>
 bool readPlainFloats(std::string_view text, std::array<float, Count>& values) {
     constexpr unsigned kMaxDigits = 9; // their integer fits in 32 bits
-    const auto* at = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* const end = at + text.size();
-    const auto readDigits = [&](std::uint32_t& digits) {
-        for (unsigned digit = 0; at != end && (digit = *at - unsigned{'0'}) < 10; ++at)
+    constexpr std::size_t kMaxLength = 63;
+    if (text.size() > kMaxLength)
+        return false;
+    // A copy with a byte after it that ends every run of separators and of digits, so that the loops need
+    // not look out for the end.
+    std::array<unsigned char, kMaxLength + 1> bytes;
+    std::memcpy(bytes.data(), text.data(), text.size());
+    bytes[text.size()] = 'x';
+    const unsigned char* at = bytes.data();
+    const unsigned char* const end = at + text.size();
+    const auto readDigits = [&at](std::uint32_t& digits) {
+        for (unsigned digit = 0; (digit = *at - unsigned{'0'}) < 10; ++at)
             digits = 10 * digits + digit;
     };
     for (float& value : values) {
-        for (;; ++at) {
-            if (at == end)
-                return false;
-            if (!kSeparators[*at])
-                break;
-        }
+        while (kSeparators[*at])
+            ++at;
         const bool isNegative = *at == '-';
         at += isNegative ? 1 : 0;
+        // Most numbers of a layout have a single digit, such as each 0 or 1 of a UDim.
+        if (const unsigned digit = *at - unsigned{'0'}; digit < 10 && (kSeparators[at[1]] || at + 1 == end)) {
+            const auto magnitude = static_cast<float>(digit);
+            value = isNegative ? -magnitude : magnitude;
+            ++at;
+            continue;
+        }
         const unsigned char* const first = at;
         std::uint32_t digits = 0;
         readDigits(digits);
         std::size_t decimals = 0;
-        if (at != end && !kSeparators[*at]) {
-            if (*at != '.' || at == first)
+        if (*at == '.') {
+            if (at == first)
                 return false;
             const unsigned char* const point = at++;
             readDigits(digits);
             decimals = static_cast<std::size_t>(at - point - 1);
-            if (decimals == 0 || (at != end && !kSeparators[*at]))
+            if (decimals == 0)
                 return false;
         }
         // Less one for the point, if any; none at all wraps round.
         const auto digitCount = static_cast<unsigned>(at - first) - (decimals != 0 ? 1 : 0);
-        if (digitCount - 1 >= kMaxDigits || digits > std::uint32_t{1} << 24)
+        if (digitCount - 1 >= kMaxDigits || digits > std::uint32_t{1} << 24 ||
+            (!kSeparators[*at] && at != end))
             return false;
         const float magnitude = static_cast<float>(digits) / kPowersOfTen[decimals];
         value = isNegative ? -magnitude : magnitude;
     }
-    while (at != end && kSeparators[*at])
+    while (kSeparators[*at])
         ++at;
     return at == end;
 }

@@ -49,7 +49,7 @@ void PropertyMap::release() noexcept {
 
 const std::string_view* PropertyMap::findEntry(std::string_view key) const {
     for (const Entry& entry : *this) {
-        if (entry.key == key)
+        if (entry.key.size() == key.size() && equalBytes(entry.key.data(), key.data(), key.size()))
             return &entry.text;
     }
     return nullptr;
@@ -151,9 +151,9 @@ void ObjectDesc::readXml(const TiXmlNode* node) {
         // One walk over the attributes instead of a search by name for each of the two.
         for (const TiXmlAttribute* attribute = element->FirstAttribute(); attribute;
              attribute = attribute->Next()) {
-            if (attribute->NameTStr() == "name")
+            if (attribute->NameTStr() == std::string_view("name"))
                 name = attribute->ValueStr();
-            else if (attribute->NameTStr() == "factory")
+            else if (attribute->NameTStr() == std::string_view("factory"))
                 typeName = attribute->ValueStr();
         }
     }
