@@ -72,8 +72,18 @@ Loom::Ptr<ShapeDesc> ShapeDesc::createFromXml(const TiXmlElement& element) {
     desc->typeName = factoryName;
     if (nameText)
         desc->name = *nameText;
-    desc->initPropertiesFromXml(element.FirstChildElement("Properties"));
-    desc->readShapeContent(element);
+    // One walk over the children for the first "Properties" and the first "ChildList".
+    const TiXmlElement* properties = nullptr;
+    const TiXmlElement* list = nullptr;
+    for (const TiXmlElement* child = element.FirstChildElement(); child;
+         child = child->NextSiblingElement()) {
+        if (!properties && child->ValueStr() == std::string_view("Properties"))
+            properties = child;
+        else if (!list && child->ValueStr() == std::string_view("ChildList"))
+            list = child;
+    }
+    desc->initPropertiesFromXml(properties);
+    desc->readShapeContent(element, list);
     return desc;
 }
 
@@ -85,18 +95,17 @@ void ShapeDesc::initFromXml(const TiXmlNode* node) {
 void ShapeDesc::readShapeXml(const TiXmlNode* node) {
     readXml(node);
     if (node) {
-        readShapeContent(*node);
+        readShapeContent(*node, node->FirstChildElement("ChildList"));
     } else {
         readPropertiesFromMap();
         sourceLine = 0;
     }
 }
 
-void ShapeDesc::readShapeContent(const TiXmlNode& node) {
+void ShapeDesc::readShapeContent(const TiXmlNode& node, const TiXmlElement* list) {
     readPropertiesFromMap();
     sourceLine = node.Row();
 
-    const TiXmlElement* list = node.FirstChildElement("ChildList");
     if (!list)
         return;
     for (const TiXmlElement* child = list->FirstChildElement(xmlTag); child;

@@ -99,7 +99,13 @@ private:
         return std::uint64_t{1} << (7 * key.size() + first) % 64 |
                std::uint64_t{1} << (3 * key.size() + first + 5 * last) % 64;
     }
-    const std::string_view* findEntry(std::string_view key) const;
+    const std::string_view* findEntry(std::string_view key) const {
+        for (const Entry& entry : *this) {
+            if (entry.key.size() == key.size() && equalBytes(entry.key.data(), key.data(), key.size()))
+                return &entry.text;
+        }
+        return nullptr;
+    }
 
     bool isOwnRoom() const { return mBlock == mOwnRoom; }
     /// For a map without a block.

@@ -75,15 +75,20 @@ private:
     std::deque<std::string> mTexts;
 };
 
-/// Never destroyed: static objects of any library may ask for their names as the process ends.
+/// Never destroyed: static objects of any library may ask for their names as the process ends. Made on
+/// first use, as they may ask before this file's own static objects are made; a null pointer is there
+/// before any of them.
+TextTable* gKnownTexts = nullptr;
+
+TextTable& makeKnownTexts() {
+    gKnownTexts = new TextTable;
+    gKnownTexts->insert(ObjectName::EMPTY.getName(), "");
+    gKnownTexts->insert(ObjectName::DEFAULT.getName(), "");
+    return *gKnownTexts;
+}
+
 TextTable& knownTexts() {
-    static auto* texts = [] {
-        auto* table = new TextTable;
-        table->insert(ObjectName::EMPTY.getName(), "");
-        table->insert(ObjectName::DEFAULT.getName(), "");
-        return table;
-    }();
-    return *texts;
+    return gKnownTexts ? *gKnownTexts : makeKnownTexts();
 }
 
 /// Apart from the known texts, so that the real one can still arrive.

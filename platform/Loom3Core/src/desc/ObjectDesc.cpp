@@ -47,14 +47,6 @@ void PropertyMap::release() noexcept {
     clear();
 }
 
-const std::string_view* PropertyMap::findEntry(std::string_view key) const {
-    for (const Entry& entry : *this) {
-        if (entry.key.size() == key.size() && equalBytes(entry.key.data(), key.data(), key.size()))
-            return &entry.text;
-    }
-    return nullptr;
-}
-
 void PropertyMap::set(std::string_view key, std::string_view text) {
     const std::string_view* found = find(key);
     if (!found) {
