@@ -120,6 +120,9 @@ protected:
 private:
     /// What initFromXml reads, over what the description holds.
     void readShapeXml(const TiXmlNode* node);
+    /// What follows the property map into the description: its fields, then the children in the list,
+    /// which may be null.
+    void readShapeContent(const TiXmlNode& node, const TiXmlElement* list);
 };
 
 } // namespace Wicker::GUI

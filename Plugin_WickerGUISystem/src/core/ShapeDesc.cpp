@@ -50,14 +50,40 @@ Loom::Ptr<ShapeDesc> ShapeDesc::createFromLayoutFile(const std::string& fileName
 }
 
 Loom::Ptr<ShapeDesc> ShapeDesc::createFromXml(const TiXmlElement& element) {
-    const auto factoryName = Loom::XmlHelper::requireAttribute<Loom::ObjectName>(element, "factory");
+    // One walk over the attributes for the two, whose names are made once.
+    const std::string* nameText = nullptr;
+    const std::string* factoryText = nullptr;
+    for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute;
+         attribute = attribute->Next()) {
+        if (attribute->NameTStr() == std::string_view("name"))
+            nameText = &attribute->ValueStr();
+        else if (attribute->NameTStr() == std::string_view("factory"))
+            factoryText = &attribute->ValueStr();
+    }
+    if (!factoryText)
+        Loom::XmlHelper::fail(element, "<" + element.ValueStr() + "> lacks the attribute 'factory'");
+    const Loom::ObjectName factoryName(*factoryText);
     const auto* factory = ShapeManager::getFactory(factoryName);
     if (!factory)
         Loom::XmlHelper::fail(element, noFactoryNamed(factoryName));
 
     // A description that its factory has just made holds the defaults already.
     Loom::Ptr<ShapeDesc> desc = factory->createDesc();
-    desc->readShapeXml(&element);
+    desc->typeName = factoryName;
+    if (nameText)
+        desc->name = *nameText;
+    // One walk over the children for the first "Properties" and the first "ChildList".
+    const TiXmlElement* properties = nullptr;
+    const TiXmlElement* list = nullptr;
+    for (const TiXmlElement* child = element.FirstChildElement(); child;
+         child = child->NextSiblingElement()) {
+        if (!properties && child->ValueStr() == std::string_view("Properties"))
+            properties = child;
+        else if (!list && child->ValueStr() == std::string_view("ChildList"))
+            list = child;
+    }
+    desc->initPropertiesFromXml(properties);
+    desc->readShapeContent(element, list);
     return desc;
 }
 
@@ -68,10 +94,18 @@ void ShapeDesc::initFromXml(const TiXmlNode* node) {
 
 void ShapeDesc::readShapeXml(const TiXmlNode* node) {
     readXml(node);
-    readPropertiesFromMap();
-    sourceLine = node ? node->Row() : 0;
+    if (node) {
+        readShapeContent(*node, node->FirstChildElement("ChildList"));
+    } else {
+        readPropertiesFromMap();
+        sourceLine = 0;
+    }
+}
 
-    const TiXmlElement* list = node ? node->FirstChildElement("ChildList") : nullptr;
+void ShapeDesc::readShapeContent(const TiXmlNode& node, const TiXmlElement* list) {
+    readPropertiesFromMap();
+    sourceLine = node.Row();
+
     if (!list)
         return;
     for (const TiXmlElement* child = list->FirstChildElement(xmlTag); child;

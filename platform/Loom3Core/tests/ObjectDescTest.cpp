@@ -70,6 +70,92 @@ TEST(PropertyMapTest, FindsEveryKeyItHoldsAndNoOther) {
     EXPECT_EQ(*map.find("kk"), "new");
 }
 
+/// The entries of a map, copied out of it.
+std::vector<std::pair<std::string, std::string>> entriesOf(const PropertyMap& map) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& [key, text] : map)
+        entries.emplace_back(key, text);
+    return entries;
+}
+
+TEST(PropertyMapTest, KeepsItsEntriesInOrderAsItGrowsIsCopiedMovedAndSet) {
+    // Past the room a map has of its own: many keys, and texts longer than all of it.
+    PropertyMap map;
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (int index = 0; index < 40; ++index) {
+        const std::string key = "Key" + std::to_string(index);
+        const std::string text = std::string(index % 7 == 0 ? 300 : index % 13, 'a' + index % 26);
+        map.set(key, text);
+        expected.emplace_back(key, text);
+    }
+    ASSERT_EQ(entriesOf(map), expected);
+
+    PropertyMap copy = map;
+    map.set("Key3", "x");                                           // shorter
+    map.set("Key4", std::string(500, 'y'));                         // longer than the room left
+    map.set("Key5", *map.find("Key4"));                             // from the map itself
+    map.set("Key6", std::string_view(*map.find("Key6")).substr(1)); // overlapping
+    EXPECT_EQ(entriesOf(copy), expected);
+    expected[3].second = "x";
+    expected[4].second = std::string(500, 'y');
+    expected[5].second = expected[4].second;
+    expected[6].second.erase(0, 1);
+    EXPECT_EQ(entriesOf(map), expected);
+
+    const PropertyMap moved = std::move(map);
+    EXPECT_EQ(entriesOf(moved), expected);
+    EXPECT_TRUE(map.empty()); // NOLINT(bugprone-use-after-move): a moved map is empty
+    map = moved;
+    map = PropertyMap(moved);
+    EXPECT_EQ(entriesOf(map), expected);
+    EXPECT_EQ(map.find("Key40"), nullptr);
+
+    // Small maps, in their own room, copy and move as well, and stay apart from the map they came from.
+    PropertyMap small;
+    small.append("Position", "0,1 0,2");
+    small.append("", "");
+    PropertyMap smallCopy = small;
+    const PropertyMap smallMoved = std::move(small);
+    smallCopy.set("Position", "9,9 9,9 9,9");
+    EXPECT_EQ(entriesOf(smallMoved),
+              (std::vector<std::pair<std::string, std::string>>{{"Position", "0,1 0,2"}, {"", ""}}));
+    EXPECT_EQ(*smallCopy.find("Position"), "9,9 9,9 9,9");
+    EXPECT_EQ(*smallCopy.find(""), "");
+
+    Serializer saving;
+    copy.serialize(saving);
+    smallCopy.serialize(saving);
+    Serializer loading(saving.getWrittenBytes());
+    PropertyMap loaded;
+    loaded.set("Gone", "before");
+    loaded.serialize(loading);
+    EXPECT_EQ(entriesOf(loaded), entriesOf(copy));
+    EXPECT_EQ(loaded.find("Gone"), nullptr);
+    loaded.serialize(loading);
+    EXPECT_EQ(entriesOf(loaded), entriesOf(smallCopy));
+}
+
+TEST(ObjectDescTest, TheAttributesOfPropertiesBecomeTheMapInTheirOrder) {
+    std::string attributes;
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (const int count : {0, 1, 4, 30}) {
+        while (expected.size() < static_cast<std::size_t>(count)) {
+            const std::string key = "K" + std::to_string(expected.size());
+            const std::string text(expected.size() * 11 % 37, 'v');
+            attributes += " " + key + "='" + text + "'";
+            expected.emplace_back(key, text);
+        }
+        ObjectDesc desc;
+        desc.properties.set("Old", "text");
+        ASSERT_TRUE(desc.initFromXmlText("<Object><Properties" + attributes + "/></Object>"));
+        EXPECT_EQ(entriesOf(desc.properties), expected) << count;
+        for (const auto& [key, text] : expected)
+            EXPECT_TRUE(desc.isPropertyPresent(key) && desc.get(key) == text) << key;
+        EXPECT_FALSE(desc.isPropertyPresent("Old"));
+        EXPECT_EQ(desc.get("Old"), "");
+    }
+}
+
 TEST(ObjectDescTest, DamagedXmlIsReportedWithFileAndLine) {
     const struct {
         const char* text;

@@ -6,8 +6,12 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 using namespace Loom;
 using testing::ElementsAre;
@@ -32,6 +36,28 @@ TEST(ObjectNameTest, TheIdIsTheSdbmHashAndFindsItsText) {
     EXPECT_EQ(ObjectName::DEFAULT.toString(), "");
 }
 
+TEST(ObjectNameTest, EveryNameKeepsItsTextAmongMany) {
+    std::vector<ObjectName> names;
+    for (int index = 0; index < 20000; ++index)
+        names.emplace_back("many" + std::to_string(index));
+    for (int index = 0; index < 20000; ++index) {
+        const std::string text = "many" + std::to_string(index);
+        ASSERT_EQ(ObjectName(names[index].getName()).toString(), text);
+        ASSERT_EQ(ObjectName(text), names[index]);
+    }
+    EXPECT_EQ(ObjectName(0xabcdu).toString(), "0xabcd");
+    EXPECT_EQ(ObjectName::EMPTY.toString(), "");
+
+    // Two texts of one length with one id: the first keeps it.
+    const ObjectName first("tsfsujhri");
+    const ObjectName second("qvaoaazja");
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(second.toString(), "tsfsujhri");
+    EXPECT_EQ(LogWatch::takeErrors("The names 'tsfsujhri' and 'qvaoaazja' have the same id"), 1);
+    EXPECT_EQ(ObjectName("tsfsujhri"), first);
+    EXPECT_EQ(LogWatch::takeErrors("have the same id"), 0);
+}
+
 TEST(TextFormTest, FloatsSurviveTheRoundTrip) {
     for (const float value : {0.7f, 1.0f / 3, -1e-20f, 3.4028235e38f, 16777216.0f})
         EXPECT_EQ(fromString<float>(toString(value)), value);
@@ -50,6 +76,152 @@ TEST(TextFormTest, FloatsReadAsTheStandardLibraryReadsThem) {
         EXPECT_EQ(parse(text, value), isNumber) << text;
         EXPECT_EQ(value, isNumber ? expected : 42) << text;
         EXPECT_EQ(std::signbit(value), isNumber && std::signbit(expected)) << text;
+    }
+}
+
+/// The numbers as the standard library reads them, with blanks, control characters and commas between
+/// them; none unless the whole text is exactly that many.
+template <std::size_t Count>
+std::optional<std::array<float, Count>> readWithFromChars(std::string_view text) {
+    const auto isSeparator = [](char byte) { return byte == ',' || static_cast<unsigned char>(byte) <= ' '; };
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    std::array<float, Count> numbers{};
+    for (float& number : numbers) {
+        while (at != end && isSeparator(*at))
+            ++at;
+        const auto [next, error] = std::from_chars(at, end, number);
+        if (error != std::errc())
+            return std::nullopt;
+        at = next;
+    }
+    while (at != end && isSeparator(*at))
+        ++at;
+    if (at != end)
+        return std::nullopt;
+    return numbers;
+}
+
+template <std::size_t Count, class Value>
+void expectReadAsFromChars(std::string_view text, Value initial,
+                           std::array<float, Count> (*numbersOf)(const Value&)) {
+    const auto expected = readWithFromChars<Count>(text);
+    Value value = initial;
+    ASSERT_EQ(parse(text, value), expected.has_value()) << text;
+    const std::array<float, Count> numbers = numbersOf(value);
+    const std::array<float, Count> wanted = expected ? *expected : numbersOf(initial);
+    for (std::size_t index = 0; index < Count; ++index) // the same bits: the same sign, and nan too
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(numbers[index]), std::bit_cast<std::uint32_t>(wanted[index]))
+            << text << " #" << index;
+}
+
+TEST(TextFormTest, NumbersOfEveryFormReadAsTheStandardLibraryReadsThem) {
+    const char* kFloats[] = {
+        "0",
+        "-0",
+        "-0.0",
+        "32",
+        "-10",
+        "0.5",
+        "-0.125",
+        "3.14159",
+        "0.1",
+        "0.3",
+        "123.456",
+        "007.50",
+        "1.000000",
+        "9999999",
+        "16777216",
+        "16777217",
+        "1677721.6",
+        "1677721.7",
+        "99999.9999",
+        "0.000000001",
+        "0.0000000001",
+        "123456789",
+        "1234567890123",
+        "8388607.5",
+        "0.333333333",
+        "1e3",
+        "2.5E-3",
+        "1e",
+        "12.",
+        ".5",
+        "-.5",
+        "+1",
+        "--1",
+        "1.2.3",
+        " 7 ",
+        "\t8\n",
+        ",9,",
+        "inf",
+        "nan",
+        "-",
+        "",
+        ",",
+        "0x10",
+        "1,5",
+        "1 5",
+        "12px",
+        "1-2",
+    };
+    for (const char* text : kFloats) {
+        expectReadAsFromChars<1, float>(text, 42, [](const float& value) { return std::array{value}; });
+        expectReadAsFromChars<2, Ogre::Vector2>(std::string(text) + " 0.5", Ogre::Vector2(7, 8),
+                                                [](const Ogre::Vector2& value) {
+                                                    return std::array{value.x, value.y};
+                                                });
+    }
+
+    const char* kRectangles[] = {
+        "0,0 0,0 0,32 0,32",
+        "0.5,-10 0,20 1,0 -0.25,3.5",
+        " 0.25 , 12  0.75,-3 1,1\t0,0 ",
+        "1e2,0 0,0 0,0 0,0",
+        "0,0 0,0 0,0",
+        "0,0 0,0 0,0 0,0 0",
+        "1-2 3 4 5 6 7 8",
+        "0.1,0.2 0.3,0.4 0.5,0.6 0.7,0.8",
+        "-0,-0 -0,-0 -0,-0 -0,-0",
+        "12px 0 0 0 0 0 0 0",
+        "16777217,0 0,0 0,0 0,0",
+        "0.123456789,1 2 3 4 5 6 7",
+        "1. 2 3 4 5 6 7 8",
+        "0,0 0,0 0,0 0,.5",
+    };
+    const auto numbersOfRectangle = [](const URect& value) {
+        return std::array{value.left.scale,   value.left.offset,   value.top.scale,    value.top.offset,
+                          value.size.x.scale, value.size.x.offset, value.size.y.scale, value.size.y.offset};
+    };
+    const auto numbersOfVector = [](const UVector2& value) {
+        return std::array{value.x.scale, value.x.offset, value.y.scale, value.y.offset};
+    };
+    const URect someRectangle{{1, 2}, {3, 4}, {{5, 6}, {7, 8}}};
+    for (const char* text : kRectangles) {
+        expectReadAsFromChars<8, URect>(text, someRectangle, +numbersOfRectangle);
+        expectReadAsFromChars<4, UVector2>(text, someRectangle.size, +numbersOfVector);
+    }
+}
+
+TEST(TextFormTest, DecimalsOfAnyLengthReadAsTheStandardLibraryReadsThem) {
+    std::uint64_t state = 1;
+    const auto next = [&state] {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return static_cast<unsigned>(state >> 33);
+    };
+    for (int round = 0; round < 20000; ++round) {
+        std::string text = next() % 4 == 0 ? "-" : "";
+        const unsigned wholeDigits = 1 + next() % 9;
+        for (unsigned digit = 0; digit < wholeDigits; ++digit)
+            text += static_cast<char>('0' + next() % 10);
+        if (const unsigned decimals = next() % 11; decimals > 0) {
+            text += '.';
+            for (unsigned digit = 0; digit < decimals; ++digit)
+                text += static_cast<char>('0' + next() % 10);
+        }
+        expectReadAsFromChars<1, float>(text, 42, [](const float& value) { return std::array{value}; });
+        if (HasFailure())
+            break;
     }
 }
 

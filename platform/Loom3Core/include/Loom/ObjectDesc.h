@@ -6,6 +6,7 @@
 #include "Loom/TextForm.h"
 
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -20,44 +21,172 @@ namespace Loom {
 class Serializer;
 
 /// Texts by key, in the order in which the keys were first set.
+///
+/// The keys, the texts and the table of entries share one block of memory, which for a few keys is the
+/// map's own: a layout makes and frees a description, and with it a map, for each of its shapes.
 class PropertyMap {
 public:
-    using Entry = std::pair<std::string, std::string>;
+    /// Views into the map, valid until it changes.
+    struct Entry {
+        std::string_view key;
+        std::string_view text;
+    };
 
-    /// Null when the key is absent.
-    const std::string* find(std::string_view key) const {
-        // A description asks for each of its keys, and most are absent, mostly with a length and a first
-        // letter that no key here has.
-        return (mKeyBits & getKeyBit(key)) != 0 ? findEntry(key) : nullptr;
+    PropertyMap() = default;
+    PropertyMap(const PropertyMap& other) { assign(other); }
+    PropertyMap(PropertyMap&& other) noexcept { take(other); }
+    PropertyMap& operator=(const PropertyMap& other) {
+        if (this != &other) {
+            clear();
+            assign(other);
+        }
+        return *this;
     }
-    void set(std::string_view key, std::string text);
+    PropertyMap& operator=(PropertyMap&& other) noexcept {
+        if (this != &other) {
+            release();
+            take(other);
+        }
+        return *this;
+    }
+    ~PropertyMap() {
+        if (!isOwnRoom())
+            operator delete(mBlock);
+    }
+
+    /// Null when the key is absent. Valid until the map changes.
+    const std::string_view* find(std::string_view key) const {
+        // A description asks for each of its keys, and most are absent.
+        const std::uint64_t bits = getKeyBits(key);
+        return (mKeyBits & bits) == bits ? findEntry(key) : nullptr;
+    }
+    void set(std::string_view key, std::string_view text);
     /// For a key that the map does not hold yet, such as each attribute of an XML element.
     void append(std::string_view key, std::string_view text) {
-        mEntries.emplace_back(key, text);
-        mKeyBits |= getKeyBit(key);
+        if (!mBlock)
+            useOwnRoom();
+        if (mCount < mCapacity && key.size() + text.size() <= mCharCapacity - mCharCount)
+            appendUnchecked(key, text);
+        else
+            appendGrowing(key, text);
     }
+    /// Keeps the memory.
     void clear() {
-        mEntries.clear();
+        mCount = 0;
+        mCharCount = 0;
         mKeyBits = 0;
     }
-    void reserve(std::size_t count) { mEntries.reserve(count); }
+    /// Room for that many entries with that many bytes of keys and texts in all.
+    void reserve(std::size_t count, std::size_t charCount = 0);
 
-    bool empty() const { return mEntries.empty(); }
-    auto begin() const { return mEntries.begin(); }
-    auto end() const { return mEntries.end(); }
+    bool empty() const { return mCount == 0; }
+    std::size_t size() const { return mCount; }
+    const Entry* begin() const { return getEntries(); }
+    const Entry* end() const { return getEntries() + mCount; }
 
     void serialize(Serializer& serializer);
 
 private:
-    static std::uint64_t getKeyBit(std::string_view key) {
-        const std::size_t first = key.empty() ? 0 : static_cast<unsigned char>(key.front());
-        return std::uint64_t{1} << (7 * key.size() + first) % 64;
-    }
-    const std::string* findEntry(std::string_view key) const;
+    /// The map's own room: for the properties of most shapes of a layout.
+    static constexpr std::size_t kOwnCapacity = 8;
+    static constexpr std::size_t kOwnCharCapacity = 192;
 
-    std::vector<Entry> mEntries;
-    /// For each key, the bit of seven times its length plus its first byte, modulo 64.
+    /// Two bits of 64 for each key, from its length and its first and last bytes: the keys of a class
+    /// differ in these, and the compiler works them out for a key that is a literal.
+    static std::uint64_t getKeyBits(std::string_view key) {
+        const std::size_t first = key.empty() ? 0 : static_cast<unsigned char>(key.front());
+        const std::size_t last = key.empty() ? 0 : static_cast<unsigned char>(key.back());
+        return std::uint64_t{1} << (7 * key.size() + first) % 64 |
+               std::uint64_t{1} << (3 * key.size() + first + 5 * last) % 64;
+    }
+    const std::string_view* findEntry(std::string_view key) const {
+        for (const Entry& entry : *this) {
+            if (entry.key.size() == key.size() && equalBytes(entry.key.data(), key.data(), key.size()))
+                return &entry.text;
+        }
+        return nullptr;
+    }
+
+    bool isOwnRoom() const { return mBlock == mOwnRoom; }
+    /// For a map without a block.
+    void useOwnRoom() {
+        mBlock = mOwnRoom;
+        mCapacity = kOwnCapacity;
+        mCharCapacity = kOwnCharCapacity;
+    }
+    Entry* getEntries() const { return static_cast<Entry*>(mBlock); }
+    char* getChars() const { return static_cast<char*>(mBlock) + mCapacity * sizeof(Entry); }
+    /// Copies the text to the end of the bytes, for which there is room.
+    std::string_view store(std::string_view text) {
+        char* at = getChars() + mCharCount;
+        copyBytes(at, text.data(), text.size());
+        mCharCount += text.size();
+        return {at, text.size()};
+    }
+    /// Most keys and texts are short, and comparing or copying those needs no call.
+    static bool equalBytes(const char* one, const char* other, std::size_t size) {
+        if (size >= 8 && size <= 16)
+            return ((loadBytes<std::uint64_t>(one) ^ loadBytes<std::uint64_t>(other)) |
+                    (loadBytes<std::uint64_t>(one + size - 8) ^
+                     loadBytes<std::uint64_t>(other + size - 8))) == 0;
+        if (size >= 4 && size < 8)
+            return ((loadBytes<std::uint32_t>(one) ^ loadBytes<std::uint32_t>(other)) |
+                    (loadBytes<std::uint32_t>(one + size - 4) ^
+                     loadBytes<std::uint32_t>(other + size - 4))) == 0;
+        if (size < 4) {
+            for (std::size_t index = 0; index < size; ++index) {
+                if (one[index] != other[index])
+                    return false;
+            }
+            return true;
+        }
+        return std::memcmp(one, other, size) == 0;
+    }
+    template <class Word>
+    static Word loadBytes(const char* from) {
+        Word word;
+        std::memcpy(&word, from, sizeof(Word));
+        return word;
+    }
+    static void copyBytes(char* to, const char* from, std::size_t size) {
+        if (size >= 8 && size <= 16) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + size - 8, from + size - 8, 8);
+        } else if (size >= 4 && size < 8) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + size - 4, from + size - 4, 4);
+        } else if (size < 4) {
+            for (std::size_t index = 0; index < size; ++index)
+                to[index] = from[index];
+        } else {
+            std::memcpy(to, from, size);
+        }
+    }
+    void appendUnchecked(std::string_view key, std::string_view text) {
+        const std::string_view storedKey = store(key);
+        getEntries()[mCount++] = {storedKey, store(text)};
+        mKeyBits |= getKeyBits(key);
+    }
+    void appendGrowing(std::string_view key, std::string_view text);
+    /// Moves the entries into a new block with room for that many, their bytes packed.
+    void reallocate(std::size_t capacity, std::size_t charCapacity);
+    /// Appends the entries of another map, which this one is not.
+    void assign(const PropertyMap& other);
+    /// Takes over the entries of another map, which this one is not and which is left empty.
+    void take(PropertyMap& other) noexcept;
+    /// Frees the block, if it is not the map's own, and empties the map.
+    void release() noexcept;
+
+    /// The entries, then the bytes of the keys and texts; the own room or one from the heap.
+    void* mBlock = nullptr;
+    std::size_t mCount = 0;
+    std::size_t mCapacity = 0;
+    /// Of the bytes, including those of texts that were replaced.
+    std::size_t mCharCount = 0;
+    std::size_t mCharCapacity = 0;
+    /// Those of all keys.
     std::uint64_t mKeyBits = 0;
+    alignas(Entry) unsigned char mOwnRoom[kOwnCapacity * sizeof(Entry) + kOwnCharCapacity];
 };
 
 /// The stored form of an object: what a factory makes one from, and what one saves itself into.
@@ -159,7 +288,7 @@ struct PropertyReader {
 
     template <class Value>
     void operator()(std::string_view key, Value& field) const {
-        if (const std::string* text = map.find(key))
+        if (const std::string_view* text = map.find(key))
             field = fromString<Value>(*text);
     }
 };

@@ -17,7 +17,7 @@ public:
     bool hasCustomVariable(std::string_view name) const { return mVariables.find(name) != nullptr; }
 
     // These throw UnknownObjectException for a variable that the description did not declare.
-    const std::string& getCustomVariable(std::string_view name) const;
+    std::string getCustomVariable(std::string_view name) const;
     void setCustomVariable(std::string_view name, std::string text);
     int getCustomIntVariable(std::string_view name) const;
     void setCustomIntVariable(std::string_view name, int value);

@@ -5,10 +5,87 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 namespace Loom {
 namespace {
+
+/// Blanks, control characters and commas part the numbers of a text.
+constexpr std::array<bool, 256> kSeparators = [] {
+    std::array<bool, 256> separators{};
+    for (std::size_t byte = 0; byte <= ' '; ++byte)
+        separators[byte] = true;
+    separators[','] = true;
+    return separators;
+}();
+
+bool isSeparator(char byte) {
+    return kSeparators[static_cast<unsigned char>(byte)];
+}
+
+/// The powers of ten that a float holds exactly.
+constexpr std::array<float, 10> kPowersOfTen = {1, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f};
+
+/// Reads the common form of the numbers of a layout, [-]digits[.digits] parted by blanks and commas, at a
+/// fraction of the cost of from_chars and to the same floats: when the digits make an integer of at most
+/// 2^24 and there are at most nine of them, the integer and the power of ten are floats exactly, so that
+/// their quotient is rounded once, as from_chars rounds. False for any other text, which is then left to
+/// the general reader, even when that would refuse it too.
+template <std::size_t Count>
+bool readPlainFloats(std::string_view text, std::array<float, Count>& values) {
+    constexpr unsigned kMaxDigits = 9; // their integer fits in 32 bits
+    constexpr std::size_t kMaxLength = 63;
+    if (text.size() > kMaxLength)
+        return false;
+    // A copy with a byte after it that ends every run of separators and of digits, so that the loops need
+    // not look out for the end.
+    std::array<unsigned char, kMaxLength + 1> bytes;
+    std::memcpy(bytes.data(), text.data(), text.size());
+    bytes[text.size()] = 'x';
+    const unsigned char* at = bytes.data();
+    const unsigned char* const end = at + text.size();
+    const auto readDigits = [&at](std::uint32_t& digits) {
+        for (unsigned digit = 0; (digit = *at - unsigned{'0'}) < 10; ++at)
+            digits = 10 * digits + digit;
+    };
+    for (float& value : values) {
+        while (kSeparators[*at])
+            ++at;
+        const bool isNegative = *at == '-';
+        at += isNegative ? 1 : 0;
+        // Most numbers of a layout have a single digit, such as each 0 or 1 of a UDim.
+        if (const unsigned digit = *at - unsigned{'0'}; digit < 10 && (kSeparators[at[1]] || at + 1 == end)) {
+            const auto magnitude = static_cast<float>(digit);
+            value = isNegative ? -magnitude : magnitude;
+            ++at;
+            continue;
+        }
+        const unsigned char* const first = at;
+        std::uint32_t digits = 0;
+        readDigits(digits);
+        std::size_t decimals = 0;
+        if (*at == '.') {
+            if (at == first)
+                return false;
+            const unsigned char* const point = at++;
+            readDigits(digits);
+            decimals = static_cast<std::size_t>(at - point - 1);
+            if (decimals == 0)
+                return false;
+        }
+        // Less one for the point, if any; none at all wraps round.
+        const auto digitCount = static_cast<unsigned>(at - first) - (decimals != 0 ? 1 : 0);
+        if (digitCount - 1 >= kMaxDigits || digits > std::uint32_t{1} << 24 ||
+            (!kSeparators[*at] && at != end))
+            return false;
+        const float magnitude = static_cast<float>(digits) / kPowersOfTen[decimals];
+        value = isNegative ? -magnitude : magnitude;
+    }
+    while (kSeparators[*at])
+        ++at;
+    return at == end;
+}
 
 /// Takes numbers off the front of a text; blanks and commas part them.
 class NumberReader {
@@ -56,7 +133,7 @@ private:
     }
 
     void skipSeparators() {
-        while (mNext != mEnd && (*mNext == ',' || static_cast<unsigned char>(*mNext) <= ' '))
+        while (mNext != mEnd && isSeparator(*mNext))
             ++mNext;
     }
 
@@ -67,14 +144,19 @@ private:
 /// Sets all the numbers or none.
 template <class Number, class... Others>
 bool parseNumbers(std::string_view text, Number& first, Others&... others) {
-    NumberReader reader(text);
     std::array<Number, 1 + sizeof...(Others)> numbers{};
-    for (Number& number : numbers) {
-        if (!reader.read(number))
+    bool isRead = false;
+    if constexpr (std::is_same_v<Number, float>)
+        isRead = readPlainFloats(text, numbers);
+    if (!isRead) {
+        NumberReader reader(text);
+        for (Number& number : numbers) {
+            if (!reader.read(number))
+                return false;
+        }
+        if (!reader.atEnd())
             return false;
     }
-    if (!reader.atEnd())
-        return false;
 
     auto next = numbers.begin();
     first = *next;

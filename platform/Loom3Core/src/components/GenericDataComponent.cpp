@@ -3,8 +3,8 @@
 namespace Loom {
 
 std::string GenericDataComponent::getVariable(std::string_view name) const {
-    const std::string* text = mVariables.find(name);
-    return text ? *text : "";
+    const std::string_view* text = mVariables.find(name);
+    return text ? std::string(*text) : std::string();
 }
 
 Ogre::Vector2 GenericDataComponent::getVector2Variable(std::string_view name) const {

@@ -18,7 +18,7 @@ void setPropertyText(ObjectBase& object, const std::string& name, const std::str
 void applyProperties(ObjectBase& object, const PropertyMap& map, const ObjectName& gameObjectName) {
     for (const auto& [name, text] : map) {
         try {
-            setPropertyText(object, name, text);
+            setPropertyText(object, std::string(name), std::string(text));
         } catch (const Exception& error) {
             logError("Loom::applyProperties", "Object '" + gameObjectName.toString() + "': " + error.what());
         }

@@ -5,33 +5,121 @@
 #include "Loom/Serializer.h"
 #include "Loom/XmlHelper.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace Loom {
 
-const std::string* PropertyMap::findEntry(std::string_view key) const {
-    for (const auto& [entryKey, text] : mEntries) {
-        if (entryKey == key)
-            return &text;
-    }
-    return nullptr;
+void PropertyMap::assign(const PropertyMap& other) {
+    std::size_t charCount = 0;
+    for (const Entry& entry : other)
+        charCount += entry.key.size() + entry.text.size();
+    reserve(other.size(), charCount);
+    for (const Entry& entry : other)
+        appendUnchecked(entry.key, entry.text);
 }
 
-void PropertyMap::set(std::string_view key, std::string text) {
-    if (const auto found = std::ranges::find(mEntries, key, &Entry::first); found != mEntries.end()) {
-        found->second = std::move(text);
-    } else {
-        mEntries.emplace_back(key, std::move(text));
-        mKeyBits |= getKeyBit(key);
+void PropertyMap::take(PropertyMap& other) noexcept {
+    if (!other.isOwnRoom()) {
+        mBlock = std::exchange(other.mBlock, nullptr);
+        mCount = std::exchange(other.mCount, 0);
+        mCapacity = std::exchange(other.mCapacity, 0);
+        mCharCount = std::exchange(other.mCharCount, 0);
+        mCharCapacity = std::exchange(other.mCharCapacity, 0);
+        mKeyBits = std::exchange(other.mKeyBits, 0);
+        return;
     }
+    // Its bytes fit into this map's own room, as their block is the same size.
+    mBlock = mOwnRoom;
+    mCapacity = kOwnCapacity;
+    mCharCapacity = kOwnCharCapacity;
+    for (const Entry& entry : other)
+        appendUnchecked(entry.key, entry.text);
+    other.clear();
+}
+
+void PropertyMap::release() noexcept {
+    if (!isOwnRoom())
+        operator delete(mBlock);
+    mBlock = nullptr;
+    mCapacity = 0;
+    mCharCapacity = 0;
+    clear();
+}
+
+void PropertyMap::set(std::string_view key, std::string_view text) {
+    const std::string_view* found = find(key);
+    if (!found) {
+        append(key, text);
+        return;
+    }
+    const auto index = static_cast<std::size_t>(std::ranges::find(*this, key, &Entry::key) - begin());
+    std::string_view& stored = getEntries()[index].text;
+    if (text.size() <= stored.size()) {
+        auto* at = const_cast<char*>(stored.data());
+        if (!text.empty())
+            std::memmove(at, text.data(), text.size());
+        stored = {at, text.size()};
+    } else if (text.size() <= mCharCapacity - mCharCount) {
+        stored = store(text);
+    } else {
+        // The text may lie in the block that is replaced.
+        const std::string copy(text);
+        stored = {};
+        reallocate(mCapacity, 2 * (mCharCount + copy.size()));
+        getEntries()[index].text = store(copy);
+    }
+}
+
+void PropertyMap::reserve(std::size_t count, std::size_t charCount) {
+    if (count > mCapacity || charCount > mCharCapacity)
+        reallocate(std::max(count, mCapacity), std::max(charCount, mCharCapacity));
+}
+
+void PropertyMap::appendGrowing(std::string_view key, std::string_view text) {
+    // Either may lie in the block that is replaced.
+    const std::string keyCopy(key);
+    const std::string textCopy(text);
+    const std::size_t capacity = mCount < mCapacity ? mCapacity : std::max<std::size_t>(8, 2 * mCapacity);
+    reallocate(capacity, std::max<std::size_t>(128, 2 * (mCharCount + key.size() + text.size())));
+    appendUnchecked(keyCopy, textCopy);
+}
+
+void PropertyMap::reallocate(std::size_t capacity, std::size_t charCapacity) {
+    void* const old = mBlock;
+    const Entry* const oldEntries = getEntries();
+    const std::size_t count = mCount;
+    if (!isOwnRoom() && capacity <= kOwnCapacity && charCapacity <= kOwnCharCapacity) {
+        mBlock = mOwnRoom;
+        capacity = kOwnCapacity;
+        charCapacity = kOwnCharCapacity;
+    } else {
+        mBlock = operator new(capacity * sizeof(Entry) + charCapacity);
+    }
+    mCapacity = capacity;
+    mCharCapacity = charCapacity;
+    mCount = 0;
+    mCharCount = 0;
+    for (std::size_t index = 0; index < count; ++index)
+        appendUnchecked(oldEntries[index].key, oldEntries[index].text);
+    if (old != mOwnRoom)
+        operator delete(old);
 }
 
 void PropertyMap::serialize(Serializer& serializer) {
-    serializer.serializeSequence(mEntries,
-                                 [&](Entry& entry) { serializer.transfer(entry.first, entry.second); });
-    mKeyBits = 0;
-    for (const Entry& entry : mEntries)
-        mKeyBits |= getKeyBit(entry.first);
+    std::vector<std::pair<std::string, std::string>> entries;
+    if (!serializer.isLoading()) {
+        entries.reserve(mCount);
+        for (const Entry& entry : *this)
+            entries.emplace_back(entry.key, entry.text);
+    }
+    serializer.serializeSequence(entries,
+                                 [&](auto& entry) { serializer.transfer(entry.first, entry.second); });
+    if (serializer.isLoading()) {
+        clear();
+        for (const auto& [key, text] : entries)
+            append(key, text);
+    }
 }
 
 void ObjectDesc::setToDefault() {
@@ -39,8 +127,8 @@ void ObjectDesc::setToDefault() {
 }
 
 std::string ObjectDesc::get(std::string_view key) const {
-    const std::string* text = properties.find(key);
-    return text ? *text : "";
+    const std::string_view* text = properties.find(key);
+    return text ? std::string(*text) : std::string();
 }
 
 void ObjectDesc::initFromXml(const TiXmlNode* node) {
@@ -55,9 +143,9 @@ void ObjectDesc::readXml(const TiXmlNode* node) {
         // One walk over the attributes instead of a search by name for each of the two.
         for (const TiXmlAttribute* attribute = element->FirstAttribute(); attribute;
              attribute = attribute->Next()) {
-            if (attribute->NameTStr() == "name")
+            if (attribute->NameTStr() == std::string_view("name"))
                 name = attribute->ValueStr();
-            else if (attribute->NameTStr() == "factory")
+            else if (attribute->NameTStr() == std::string_view("factory"))
                 typeName = attribute->ValueStr();
         }
     }
@@ -69,11 +157,6 @@ void ObjectDesc::initPropertiesFromXml(const TiXmlNode* node) {
     const TiXmlElement* element = node ? node->ToElement() : nullptr;
     if (!element)
         return;
-    std::size_t count = 0;
-    for (const TiXmlAttribute* attribute = element->FirstAttribute(); attribute;
-         attribute = attribute->Next())
-        ++count;
-    properties.reserve(count);
     for (const TiXmlAttribute* attribute = element->FirstAttribute(); attribute;
          attribute = attribute->Next())
         properties.append(attribute->NameTStr(), attribute->ValueStr()); // TinyXML refuses a second one
@@ -88,7 +171,7 @@ void ObjectDesc::storeAsXml(std::ostream& out, unsigned level) {
 void ObjectDesc::storePropertiesAsXml(std::ostream& out, unsigned level) {
     out << XmlHelper::indent(level) << "<Properties";
     for (const auto& [key, text] : properties)
-        out << '\n' << XmlHelper::indent(level) << ' ' << XmlHelper::attribute(key, text);
+        out << '\n' << XmlHelper::indent(level) << ' ' << XmlHelper::attribute(key, std::string(text));
     out << "/>\n";
 }
 

@@ -16,9 +16,9 @@ void Quest::saveToObjectDesc(ObjectDesc& desc) const {
     desc.properties = mVariables;
 }
 
-const std::string& Quest::getCustomVariable(std::string_view name) const {
-    if (const std::string* text = mVariables.find(name))
-        return *text;
+std::string Quest::getCustomVariable(std::string_view name) const {
+    if (const std::string_view* text = mVariables.find(name))
+        return std::string(*text);
     throw UnknownObjectException("The quest '" + getNameAsString() + "' has no variable '" +
                                  std::string(name) + "'");
 }
