@@ -3,6 +3,8 @@
 #include "Loom/XmlHelper.h"
 #include "Wicker/SheetDesc.h"
 
+#include <cmath>
+#include <functional>
 #include <sstream>
 #include <tuple>
 
@@ -101,6 +103,82 @@ TEST_F(LayoutTest, DefaultsDifferBetweenADescriptionAndAShapeMadeByName) {
 
     EXPECT_EQ(make<Sheet>("Sheet", "describedSheet").getInTransitionType(), Sheet::NoTransition);
     EXPECT_EQ(shapes().createAs<Sheet>("namedSheet", "Sheet")->getInTransitionType(), Sheet::Fade);
+}
+
+// A new frame is given only the values of a description that it does not hold already, in every bit.
+TEST_F(LayoutTest, AFrameTakesADescriptionAsItsSettersWouldTakeIt) {
+    const auto byDescription = [&](FrameDesc desc) { return toXml(*shapes().create(desc)->getObjectDesc()); };
+    const auto bySetters = [&](const FrameDesc& desc) {
+        Frame& frame = *shapes().createAs<Frame>(desc.name, "Frame");
+        frame.setAlpha(desc.alpha);
+        frame.setInheritFlags(desc.inheritFlags);
+        frame.setBackgroundColor(desc.backgroundColor);
+        frame.setPosition(desc.position);
+        frame.setScale(desc.scale);
+        frame.setShear(desc.shear);
+        frame.setRotation(desc.rotation);
+        frame.setMoveToFrontOnActivate(desc.moveToFrontOnActivate);
+        frame.setEnabledState(desc.enabledState);
+        frame.setVisibilityFlags(desc.visibilityFlags);
+        frame.setVisible(desc.visible);
+        frame.setDepth(desc.depth);
+        frame.setTabIndex(desc.tabIndex);
+        frame.setRectangle(desc.rectangle);
+        frame.setBackgroundEnabled(desc.backgroundEnabled);
+        frame.setBackgroundImageEnabled(desc.backgroundImageEnabled);
+        frame.setImageAnimationCycleType(desc.imageAnimationCycleType);
+        frame.setImageSetAnimationSequenceFPS(desc.imageSetAnimationSequenceFPS);
+        frame.setAlphaMaskCollisionEnabled(desc.alphaMaskCollisionEnabled);
+        frame.setPivotAlignment(desc.pivotAlignment);
+        frame.setBackgroundImageUVOffset(desc.backgroundImageUVOffset);
+        frame.setBackgroundImageUVScrollAnim(desc.backgroundImageUVScrollAnim);
+        return toXml(*frame.getObjectDesc());
+    };
+
+    const float minusZero = -0.0f;
+    const std::function<void(FrameDesc&)> cases[] = {
+        [](FrameDesc&) {}, // all the defaults of a description
+        [&](FrameDesc& desc) {
+            desc.alpha = 1; // as a frame made by name holds them
+            desc.backgroundEnabled = true;
+            desc.backgroundImageEnabled = true;
+            desc.pivotAlignment = eAlignment::TopLeft;
+            desc.depth = Shape::kDefaultDepth;
+        },
+        [&](FrameDesc& desc) {
+            desc.alpha = minusZero;
+            desc.backgroundColor = Ogre::ColourValue(minusZero, 1, minusZero, 1);
+            desc.scale = {minusZero, 1};
+            desc.shear = {0, minusZero};
+            desc.rotation = Ogre::Radian(minusZero);
+            desc.backgroundImageUVOffset = {minusZero, 0};
+            desc.backgroundImageUVScrollAnim = {0, minusZero};
+        },
+        [&](FrameDesc& desc) {
+            desc.alpha = 2;
+            desc.scale = {NAN, 2};
+            desc.backgroundImageUVOffset = {2.5f, -3};
+            desc.backgroundImageUVScrollAnim = {1, 0};
+            desc.visibilityFlags = 6;
+        },
+    };
+    for (const auto& edit : cases) {
+        FrameDesc desc;
+        desc.name = "frame";
+        edit(desc);
+        const std::string expected = bySetters(desc);
+        shapes().destroy("frame");
+        EXPECT_EQ(byDescription(desc), expected);
+        shapes().destroy("frame");
+    }
+
+    FrameDesc turned;
+    turned.name = "frame";
+    turned.rotation = Ogre::Radian(minusZero);
+    turned.scale = {minusZero, 1};
+    const Shape& frame = *shapes().create(turned);
+    EXPECT_TRUE(std::signbit(frame.getRotation().valueRadians()));
+    EXPECT_TRUE(std::signbit(frame.getScale().x));
 }
 
 TEST_F(LayoutTest, ReadingRestoresTheDefaultsButForASheetsFrameFields) {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -351,6 +352,13 @@ public:
     void onStringTableInitialized();
 
 protected:
+    /// Whether a value held differs from another in any bit: so a 0 is not taken for a -0, which is saved
+    /// as such, nor a value for a NaN.
+    template <class T>
+    static bool holdsOtherBits(const T& value, const T& other) {
+        return std::memcmp(&value, &other, sizeof(T)) != 0;
+    }
+
     /// For each of a quad's six vertices, the point that it lies on: those of the image's top left,
     /// top right, bottom left, bottom left, top right and bottom right corner.
     using QuadIndices = std::array<int, 6>;

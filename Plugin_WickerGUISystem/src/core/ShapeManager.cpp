@@ -214,7 +214,8 @@ void ShapeManager::onObjectCreated(Shape* shape) {
     else if (mRootSheet)
         mRootSheet->addChild(shape);
 
-    if (creation.shape)
+    // Without a subscription, there is nobody to give the event's arguments to.
+    if (creation.shape && hasSubscription(EventShapeCreated))
         fireShapeEvent(EventShapeCreated, shape);
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 using namespace Loom;
@@ -102,6 +103,51 @@ TEST_F(ObjectManagerTest, WhatALookUpMissedIsFoundOnceItIsThere) {
     EXPECT_TRUE(std::ranges::is_sorted(names));
     EXPECT_EQ(store.getByName("b"), made);
     for (const ObjectName& name : names)
+        EXPECT_EQ(store.getByName(name)->getName(), name);
+}
+
+// Objects made one after another in the order of their names find their places without a search; the
+// look-ups must give what a search gives in any order and after any change.
+TEST_F(ObjectManagerTest, LookUpsAgreeWithTheMapInEveryOrderOfMaking) {
+    std::vector<ObjectName> names;
+    for (int i = 0; i < 12; ++i)
+        names.emplace_back("place" + std::to_string(i));
+    std::vector<ObjectName> sorted = names;
+    std::ranges::sort(sorted);
+
+    std::set<ObjectName> made;
+    const auto expectAgreement = [&](const char* step) {
+        SCOPED_TRACE(step);
+        for (const ObjectName& name : names)
+            EXPECT_EQ(store.getByName(name) != nullptr, made.contains(name)) << name.toString();
+        EXPECT_THAT(store.getNameList(), testing::ElementsAreArray(made));
+    };
+    const auto make = [&](const ObjectName& name) {
+        store.create(name, "Crate");
+        made.insert(name);
+    };
+
+    for (int i = 0; i < 12; i += 2) // ascending, with gaps
+        make(sorted[i]);
+    expectAgreement("ascending");
+    make(sorted[11]); // at the end, after a gap
+    make(sorted[1]);  // back to the front
+    make(sorted[3]);  // right before one that is there
+    expectAgreement("out of order");
+    EXPECT_THAT([&] { store.create(sorted[4], "Crate"); }, ThrowsMessage<Exception>(HasSubstr("already")));
+
+    store.destroy(sorted[4]);
+    made.erase(sorted[4]);
+    make(sorted[5]); // after the one made last had gone
+    const std::unique_ptr<Crate> letGo(store.getByName(sorted[5]));
+    store.remove(sorted[5]);
+    made.erase(sorted[5]);
+    make(sorted[9]);
+    make(sorted[4]); // in the place of one destroyed
+    make(sorted[5]); // and of one let go
+    make(sorted[7]);
+    expectAgreement("after changes");
+    for (const ObjectName& name : made)
         EXPECT_EQ(store.getByName(name)->getName(), name);
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <new>
@@ -189,11 +190,16 @@ public:
         // this name.
         const std::optional<Place> place = findPlace(desc.name);
         std::unique_ptr<T> created = factory->create(desc);
-        if (place && !place->found && place->changes == mChanges)
-            mObjects.emplace_hint(place->position, desc.name, created.get());
-        else if (!mObjects.emplace(desc.name, created.get()).second)
-            errors().throwNameTaken(desc.name);
-        ++mChanges;
+        typename ObjectMap::iterator entry;
+        if (place && !place->found && place->changes == mChanges) {
+            entry = mObjects.emplace_hint(place->position, desc.name, created.get());
+        } else {
+            const auto [emplaced, inserted] = mObjects.emplace(desc.name, created.get());
+            if (!inserted)
+                errors().throwNameTaken(desc.name);
+            entry = emplaced;
+        }
+        mLastCreated = {entry, ++mChanges};
         T* object = created.release();
         _onObjectCreated(object);
         return object;
@@ -332,12 +338,24 @@ private:
         if (mLastMiss.changes == mChanges && mLastMiss.name == name)
             return mLastMiss;
 
-        const auto position = mObjects.lower_bound(name);
+        const auto position = findLowerBound(name);
         const bool found = position != mObjects.end() && position->first == name;
         const Place place{name, position, mChanges, found};
         if (!found)
             mLastMiss = place;
         return place;
+    }
+
+    /// The first entry that is not before the name. The objects of a layout are mostly made in the order of
+    /// their names, each right after the one made before it.
+    typename ObjectMap::const_iterator findLowerBound(const ObjectName& name) const {
+        if (mLastCreated.changes == mChanges) {
+            const auto previous = mLastCreated.position;
+            const auto next = std::next(previous);
+            if (previous->first < name && (next == mObjects.end() || !(next->first < name)))
+                return next;
+        }
+        return mObjects.lower_bound(name);
     }
 
     void notify(T* object, void (Listener::*notification)(T*), void (ObjectManager::*hook)(T*)) {
@@ -366,6 +384,11 @@ private:
     ObjectMap mObjects{typename ObjectMap::allocator_type(&mEntries)};
     std::uint64_t mChanges = 0; // counts the insertions into mObjects and the removals
     mutable Place mLastMiss{{}, {}, ~std::uint64_t{0}, false};
+    /// The entry of the object that create() made last, while the map has not changed since.
+    struct {
+        typename ObjectMap::const_iterator position;
+        std::uint64_t changes = ~std::uint64_t{0};
+    } mLastCreated;
     std::vector<Listener*> mListeners;
 };
 
