@@ -20,6 +20,9 @@ class ShapeManager;
 class ShapeDesc : public Loom::ObjectDesc {
 public:
     static inline const Loom::ObjectName TypeName = "Shape";
+    /// Every field of a shape class's description has its default from its initialiser: setToDefault too
+    /// makes a fresh one without zeroing it first.
+    static constexpr bool kIsInitialisedByItsFields = true;
 
     float alpha = 1;
     unsigned inheritFlags = Shape::InheritAll;

@@ -14,15 +14,6 @@ namespace {
 
 const std::string kAwkwardText = "two  blanks, <fx> & \"quotes\" &#x41;\nand a caf\xC3\xA9";
 
-/// The line of every element, in document order.
-void collectRows(const TiXmlNode& parent, std::vector<int>& rows) {
-    for (const TiXmlElement* element = parent.FirstChildElement(); element;
-         element = element->NextSiblingElement()) {
-        rows.push_back(element->Row());
-        collectRows(*element, rows);
-    }
-}
-
 ObjectDesc sampleDesc() {
     ObjectDesc desc("lamp");
     desc.typeName = "Light";
@@ -172,58 +163,6 @@ TEST(ObjectDescTest, DamagedXmlIsReportedWithFileAndLine) {
     for (const auto& c : cases) {
         EXPECT_FALSE(ObjectDesc().initFromXmlText(c.text, "bad.xml")) << c.text;
         EXPECT_EQ(LogWatch::takeErrors(c.place), 1) << c.text;
-    }
-}
-
-TEST(XmlHelperTest, ElementsKnowTheLineWhereTheyStartAsTinyXmlCountsIt) {
-    const std::string kTexts[] = {
-        "<a>\n<b/>\n\n<c x='1'\n y='2'/>\n</a>",
-        "<a>\r\n<b/>\r\n<c/></a>",
-        "<a>\r<b/>\r\r<c/></a>",
-        "<a>\n\r<b/>\n\r\n<c/></a>",
-        "<a t='caf\xC3\xA9'>\n<b>\xE2\x80\xA6\n</b><c/></a>",
-        "<a>\xC3\n<b/>\n<c/></a>", // the lead byte takes the line feed with it
-        "\xEF\xBB\xBF<a>\n<b/></a>",
-        "<?xml version='1.0'?>\n<!-- <x>\n<y> -->\n<a><![CDATA[\n<z>]]>\n<b v='<q>\n'/>\n<_c/></a>",
-        "<a>\n< b>\n<c/></a>",
-        "\n<a/>\nwords\n<b/>", // the parse stops at the words
-    };
-    for (const std::string& text : kTexts) {
-        TiXmlDocument tracked;
-        tracked.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-        ASSERT_FALSE(tracked.Error()) << text;
-        std::vector<int> expected;
-        collectRows(tracked, expected);
-
-        TiXmlDocument document;
-        XmlHelper::parseDocument(text, "rows.xml", document);
-        std::vector<int> rows;
-        collectRows(document, rows);
-        EXPECT_EQ(rows, expected) << text;
-        EXPECT_GT(*std::ranges::max_element(expected), 1) << text;
-    }
-}
-
-TEST(XmlHelperTest, EveryTextReadsAsTinyXmlReadsItAsUtf8) {
-    const std::string kTexts[] = {
-        "<a t='plain &amp; &lt;simple&gt;'>\n words <b/>\r\n</a>",
-        "<a t='&#65;'>&#x42;</a>",
-        "<a t='&#x2026; &#233;'>&#8364;</a>",
-        "<a t='caf\xC3\xA9'>\xE2\x80\xA6</a>",
-        "\xEF\xBB\xBF<a>\n<b t='\xC3\xA9'/></a>",
-        "<a t=\"\xC3\"'\"/>",
-    };
-    for (const std::string& text : kTexts) {
-        TiXmlDocument expected;
-        expected.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-        TiXmlPrinter expectedText;
-        expected.Accept(&expectedText);
-
-        TiXmlDocument document;
-        XmlHelper::parseDocument(text, "text.xml", document);
-        TiXmlPrinter printed;
-        document.Accept(&printed);
-        EXPECT_EQ(printed.Str(), expectedText.Str()) << text;
     }
 }
 

@@ -36,6 +36,17 @@ TEST(ObjectNameTest, TheIdIsTheSdbmHashAndFindsItsText) {
     EXPECT_EQ(ObjectName::DEFAULT.toString(), "");
 }
 
+TEST(ObjectNameTest, TextsOfEveryLengthHashAsByteByByte) {
+    std::string text;
+    for (int length = 0; length < 24;
+         ++length, text += static_cast<char>(length % 3 == 0 ? 0xE9 : 'a' + length)) {
+        std::uint32_t hash = 0;
+        for (const unsigned char byte : text)
+            hash = byte + (hash << 6) + (hash << 16) - hash;
+        EXPECT_EQ(ObjectName(text).getName(), hash) << text;
+    }
+}
+
 TEST(ObjectNameTest, EveryNameKeepsItsTextAmongMany) {
     std::vector<ObjectName> names;
     for (int index = 0; index < 20000; ++index)

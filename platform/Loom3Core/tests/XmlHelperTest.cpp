@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Loom;
 
 namespace {
@@ -34,10 +36,20 @@ std::string parseError(const std::string& text) {
     return "";
 }
 
-// The text is looked at 64 bytes at a time, and some blocks at a time: each text is read at every place in
-// a block that it can start from, and a long one runs over several of those chunks.
-TEST(XmlHelperTest, TheScanFindsTheElementsAndTheirLinesWhereverTheBlocksEnd) {
+// The text is looked at 64 bytes at a time, and some blocks at a time: each text is read from every place in
+// a block that it can start at, and a long one runs over several of those chunks.
+TEST(XmlHelperTest, ElementsKnowTheLineWhereTheyStartAsTinyXmlCountsIt) {
     const std::string kTexts[] = {
+        "<a>\n<b/>\n\n<c x='1'\n y='2'/>\n</a>",
+        "<a>\r\n<b/>\r\n<c/></a>",
+        "<a>\r<b/>\r\r<c/></a>",
+        "<a>\n\r<b/>\n\r\n<c/></a>",
+        "<a t='caf\xC3\xA9'>\n<b>\xE2\x80\xA6\n</b><c/></a>",
+        "<a>\xC3\n<b/>\n<c/></a>", // the lead byte takes the line feed with it
+        "\xEF\xBB\xBF<a>\n<b/></a>",
+        "<?xml version='1.0'?>\n<!-- <x>\n<y> -->\n<a><![CDATA[\n<z>]]>\n<b v='<q>\n'/>\n<_c/></a>",
+        "<a>\n< b>\n<c/></a>",
+        "\n<a/>\nwords\n<b/>", // the parse stops at the words
         "<a>\r\n<b t='x'/>\r\n<c\r\n u=\"y\"/></a>",
         "<a>\n<b v='x>y' w=\"it's\"/>\n<c v=\"<q>\"/>\n</a>",
         "<a><!-- <x>\n' \" > --><d/>\n<![CDATA[<y>\n']]><e/><?p <z>?>\n<f/></a>",
@@ -53,13 +65,37 @@ TEST(XmlHelperTest, TheScanFindsTheElementsAndTheirLinesWhereverTheBlocksEnd) {
             ASSERT_FALSE(tracked.Error()) << text;
             std::vector<int> expected;
             collectRows(tracked, expected);
+            ASSERT_GT(*std::ranges::max_element(expected), 1) << text;
 
             TiXmlDocument document;
-            XmlHelper::parseDocument(text, "scan.xml", document);
+            XmlHelper::parseDocument(text, "rows.xml", document);
             std::vector<int> rows;
             collectRows(document, rows);
             ASSERT_EQ(rows, expected) << shift << ": " << body;
         }
+    }
+}
+
+TEST(XmlHelperTest, EveryTextReadsAsTinyXmlReadsItAsUtf8) {
+    const std::string kTexts[] = {
+        "<a t='plain &amp; &lt;simple&gt;'>\n words <b/>\r\n</a>",
+        "<a t='&#65;'>&#x42;</a>",
+        "<a t='&#x2026; &#233;'>&#8364;</a>",
+        "<a t='caf\xC3\xA9'>\xE2\x80\xA6</a>",
+        "\xEF\xBB\xBF<a>\n<b t='\xC3\xA9'/></a>",
+        "<a t=\"\xC3\"'\"/>",
+    };
+    for (const std::string& text : kTexts) {
+        TiXmlDocument expected;
+        expected.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        TiXmlPrinter expectedText;
+        expected.Accept(&expectedText);
+
+        TiXmlDocument document;
+        XmlHelper::parseDocument(text, "text.xml", document);
+        TiXmlPrinter printed;
+        document.Accept(&printed);
+        EXPECT_EQ(printed.Str(), expectedText.Str()) << text;
     }
 }
 

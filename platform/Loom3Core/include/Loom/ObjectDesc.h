@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Loom/Bytes.h"
 #include "Loom/ObjectName.h"
 #include "Loom/Ptr.h"
 #include "Loom/ResourceLoader.h"
 #include "Loom/TextForm.h"
 
 #include <cstdint>
-#include <cstring>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -99,13 +99,7 @@ private:
         return std::uint64_t{1} << (7 * key.size() + first) % 64 |
                std::uint64_t{1} << (3 * key.size() + first + 5 * last) % 64;
     }
-    const std::string_view* findEntry(std::string_view key) const {
-        for (const Entry& entry : *this) {
-            if (entry.key.size() == key.size() && equalBytes(entry.key.data(), key.data(), key.size()))
-                return &entry.text;
-        }
-        return nullptr;
-    }
+    const std::string_view* findEntry(std::string_view key) const;
 
     bool isOwnRoom() const { return mBlock == mOwnRoom; }
     /// For a map without a block.
@@ -119,48 +113,9 @@ private:
     /// Copies the text to the end of the bytes, for which there is room.
     std::string_view store(std::string_view text) {
         char* at = getChars() + mCharCount;
-        copyBytes(at, text.data(), text.size());
+        Bytes::copy(at, text.data(), text.size());
         mCharCount += text.size();
         return {at, text.size()};
-    }
-    /// Most keys and texts are short, and comparing or copying those needs no call.
-    static bool equalBytes(const char* one, const char* other, std::size_t size) {
-        if (size >= 8 && size <= 16)
-            return ((loadBytes<std::uint64_t>(one) ^ loadBytes<std::uint64_t>(other)) |
-                    (loadBytes<std::uint64_t>(one + size - 8) ^
-                     loadBytes<std::uint64_t>(other + size - 8))) == 0;
-        if (size >= 4 && size < 8)
-            return ((loadBytes<std::uint32_t>(one) ^ loadBytes<std::uint32_t>(other)) |
-                    (loadBytes<std::uint32_t>(one + size - 4) ^
-                     loadBytes<std::uint32_t>(other + size - 4))) == 0;
-        if (size < 4) {
-            for (std::size_t index = 0; index < size; ++index) {
-                if (one[index] != other[index])
-                    return false;
-            }
-            return true;
-        }
-        return std::memcmp(one, other, size) == 0;
-    }
-    template <class Word>
-    static Word loadBytes(const char* from) {
-        Word word;
-        std::memcpy(&word, from, sizeof(Word));
-        return word;
-    }
-    static void copyBytes(char* to, const char* from, std::size_t size) {
-        if (size >= 8 && size <= 16) {
-            std::memcpy(to, from, 8);
-            std::memcpy(to + size - 8, from + size - 8, 8);
-        } else if (size >= 4 && size < 8) {
-            std::memcpy(to, from, 4);
-            std::memcpy(to + size - 4, from + size - 4, 4);
-        } else if (size < 4) {
-            for (std::size_t index = 0; index < size; ++index)
-                to[index] = from[index];
-        } else {
-            std::memcpy(to, from, size);
-        }
     }
     void appendUnchecked(std::string_view key, std::string_view text) {
         const std::string_view storedKey = store(key);

@@ -122,9 +122,16 @@ bool isSameText(const std::string& known, std::string_view text) {
 }
 
 std::uint32_t sdbmHash(std::string_view text) {
+    // Each byte is added to the hash times 65599, which is what the shifts (6 and 16, less one) make; two
+    // bytes a step, as the products wrap round alike.
+    constexpr std::uint32_t kFactor = 65599;
+    const auto* at = reinterpret_cast<const unsigned char*>(text.data());
+    std::size_t size = text.size();
     std::uint32_t hash = 0;
-    for (const unsigned char byte : text)
-        hash = byte + (hash << 6) + (hash << 16) - hash;
+    for (; size >= 2; size -= 2, at += 2)
+        hash = hash * (kFactor * kFactor) + at[0] * kFactor + at[1];
+    if (size != 0)
+        hash = hash * kFactor + at[0];
     return hash;
 }
 

@@ -10,6 +10,14 @@
 
 namespace Loom {
 
+const std::string_view* PropertyMap::findEntry(std::string_view key) const {
+    for (const Entry& entry : *this) {
+        if (entry.key.size() == key.size() && Bytes::equal(entry.key.data(), key.data(), key.size()))
+            return &entry.text;
+    }
+    return nullptr;
+}
+
 void PropertyMap::assign(const PropertyMap& other) {
     std::size_t charCount = 0;
     for (const Entry& entry : other)

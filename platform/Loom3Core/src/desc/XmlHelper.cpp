@@ -1,5 +1,6 @@
 #include "Loom/XmlHelper.h"
 
+#include "Loom/Bytes.h"
 #include "Loom/Exception.h"
 #include "Loom/ResourceLoader.h"
 
@@ -430,32 +431,6 @@ public:
     static void setRow(TiXmlBase& node, int row) { (node.*&PlaceSetter::location).row = row - 1; }
 };
 
-template <class Word>
-Word load(const char* bytes) {
-    Word word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-/// memcmp for the few bytes of a name, without a call.
-bool equalBytes(const char* a, const char* b, std::size_t n) {
-    if (n >= 8) {
-        for (; n > 8; n -= 8, a += 8, b += 8) {
-            if (load<std::uint64_t>(a) != load<std::uint64_t>(b))
-                return false;
-        }
-        return load<std::uint64_t>(a + n - 8) == load<std::uint64_t>(b + n - 8);
-    }
-    if (n >= 4)
-        return load<std::uint32_t>(a) == load<std::uint32_t>(b) &&
-               load<std::uint32_t>(a + n - 4) == load<std::uint32_t>(b + n - 4);
-    for (; n > 0; --n) {
-        if (*a++ != *b++)
-            return false;
-    }
-    return true;
-}
-
 /// Gives each element the line where it starts, in document order, as long as the elements are the ones
 /// that the scan found; false when they are not.
 bool setElementRows(TiXmlDocument& document, std::string_view text, std::span<const Scan::Element> elements) {
@@ -468,7 +443,7 @@ bool setElementRows(TiXmlDocument& document, std::string_view text, std::span<co
             const std::string& tag = node->ValueStr();
             const std::size_t name = found->start + 1;
             const std::size_t end = name + tag.size();
-            if (end > text.size() || !equalBytes(text.data() + name, tag.data(), tag.size()) ||
+            if (end > text.size() || !Bytes::equal(text.data() + name, tag.data(), tag.size()) ||
                 (end < text.size() && !isNameEnd(text[end])))
                 return false;
             PlaceSetter::setRow(*node, found->row);
