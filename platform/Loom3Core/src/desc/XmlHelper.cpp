@@ -272,7 +272,19 @@ private:
             scan.hasCharacterReference = true;
     };
 
-    // Each state of the scan is a loop of its own.
+    // Passes the marked bytes up to the one that ends a quoted value or some markup, noting them; false when
+    // the text ends first.
+    const auto skipTo = [&](auto isEnd) {
+        while (next()) {
+            if (isEnd())
+                return true;
+            note(*at);
+        }
+        return false;
+    };
+    const auto isAngle = [&] { return *at == '>'; };
+
+    // The two states of the scan are loops of their own.
 betweenTags:
     while (next()) {
         if (*at != '<') {
@@ -286,80 +298,42 @@ betweenTags:
             *element++ = {static_cast<std::uint32_t>(at - p), lineFeeds + 1};
             goto inOpeningTag;
         }
-        if (kind == '/') {
-            depth = std::max(depth - 1, 0);
-            goto inOtherMarkup;
-        }
         if (kind == '!') {
             const std::string_view markup(at, text.size() - (at - p));
-            if (markup.starts_with("<!--"))
-                goto inComment;
-            if (markup.starts_with("<![CDATA["))
-                goto inCdata;
-            goto inOtherMarkup;
+            // The "--" of a "-->" may be that of the "<!--", and the "]]" of a "]]>" cannot be in
+            // "<![CDATA[".
+            const bool isComment = markup.starts_with("<!--");
+            if (isComment || markup.starts_with("<![CDATA[")) {
+                const char closing = isComment ? '-' : ']';
+                if (!skipTo([&] { return *at == '>' && at[-1] == closing && at[-2] == closing; }))
+                    goto end;
+                continue;
+            }
+        } else if (kind == '/') {
+            depth = std::max(depth - 1, 0);
+        } else if (kind != '?') {
+            goto inOpeningTag;
         }
-        if (kind == '?')
-            goto inOtherMarkup;
-        goto inOpeningTag;
+        if (!skipTo(isAngle))
+            goto end;
     }
     goto end;
 
 inOpeningTag:
     while (next()) {
         const char c = *at;
-        if (c == '\'')
-            goto inSingleQuotes;
-        if (c == '"')
-            goto inDoubleQuotes;
-        if (c == '>') {
+        if (c == '\'' || c == '"') {
+            if (!skipTo([&] { return *at == c; }))
+                goto end;
+        } else if (c == '>') {
             if (at[-1] != '/' && ++depth > kMaxDepth) {
                 scan.tooDeepAt = lineFeeds + 1;
                 goto end;
             }
             goto betweenTags;
+        } else {
+            note(c);
         }
-        note(c);
-    }
-    goto end;
-
-inSingleQuotes:
-    while (next()) {
-        if (*at == '\'')
-            goto inOpeningTag;
-        note(*at);
-    }
-    goto end;
-
-inDoubleQuotes:
-    while (next()) {
-        if (*at == '"')
-            goto inOpeningTag;
-        note(*at);
-    }
-    goto end;
-
-    // The "--" of a "-->" may be that of the "<!--", and the "]]" of a "]]>" cannot be in "<![CDATA[".
-inComment:
-    while (next()) {
-        if (*at == '>' && at[-1] == '-' && at[-2] == '-')
-            goto betweenTags;
-        note(*at);
-    }
-    goto end;
-
-inCdata:
-    while (next()) {
-        if (*at == '>' && at[-1] == ']' && at[-2] == ']')
-            goto betweenTags;
-        note(*at);
-    }
-    goto end;
-
-inOtherMarkup:
-    while (next()) {
-        if (*at == '>')
-            goto betweenTags;
-        note(*at);
     }
 
 end:
