@@ -134,6 +134,19 @@ TEST_F(ImageSetTest, AnUnknownNameIsTakenForATexture) {
     EXPECT_EQ(texelsOf(*set->getImage("late.png")), (Box{0, 0, 256, 128}));
 }
 
+TEST_F(ImageSetTest, ASetIsFoundByTheNameThatItHasNow) {
+    writeImage("page.png", 64, 32, Ogre::ColourValue::Red);
+    ImageSet& set = createSet("first.imageset", xmlSet("page.png", xmlImage("a")));
+    EXPECT_EQ(sets().getByName("first"), &set);
+
+    set.setName("renamed");
+    EXPECT_EQ(sets().getByName("first"), nullptr); // nor is there a texture of that name
+    EXPECT_EQ(sets().getByName("renamed"), &set);
+
+    sets().destroyImageSet("renamed");
+    EXPECT_EQ(sets().getByName("renamed"), nullptr);
+}
+
 TEST_F(ImageSetTest, StepsThroughItsImages) {
     using enum ImageSet::Wrap;
     ImageSet& set = createSet("s.imageset", xmlSet("p.png", xmlImage("a") + xmlImage("b") + xmlImage("c")));

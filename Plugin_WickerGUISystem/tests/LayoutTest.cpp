@@ -2,6 +2,8 @@
 
 #include "Loom/XmlHelper.h"
 #include "Wicker/SheetDesc.h"
+#include "Wicker/TextFrame.h"
+#include "Wicker/TextFrameDesc.h"
 
 #include <cmath>
 #include <functional>
@@ -91,6 +93,21 @@ TEST_F(LayoutTest, TheBinaryFormKeepsAllAndAlsoTheHandlersWithoutAKey) {
     restored.children.front()->typeName = "Buton";
     EXPECT_THAT([&] { SheetDesc().initFromBytes(restored.storeAsBytes()); },
                 ThrowsMessage<Loom::Exception>(HasSubstr("no shape factory named 'Buton'")));
+}
+
+TEST_F(LayoutTest, AFactoryThatWasReplacedOrRemovedMakesNoMoreShapes) {
+    const std::string layout = "<Shape name='odd' factory='Odd'/>";
+    ShapeManager::registerObjectFactory<Frame, FrameDesc>("Odd");
+    EXPECT_EQ(load(layout).getTypeName(), FrameDesc::TypeName);
+    shapes().destroy("odd");
+
+    ShapeManager::registerObjectFactory<TextFrame, TextFrameDesc>("Odd");
+    EXPECT_EQ(load(layout).getTypeName(), TextFrameDesc::TypeName);
+    shapes().destroy("odd");
+
+    ShapeManager::removeObjectFactory("Odd");
+    EXPECT_THAT([&] { load(layout); },
+                ThrowsMessage<Loom::Exception>(HasSubstr("no shape factory named 'Odd'")));
 }
 
 TEST_F(LayoutTest, DefaultsDifferBetweenADescriptionAndAShapeMadeByName) {

@@ -55,7 +55,12 @@ public:
     void initFromTaiFile(const std::string& fileName);
 
     const Loom::ObjectName& getName() const { return mName; }
-    void setName(const Loom::ObjectName& name) { mName = name; }
+    void setName(const Loom::ObjectName& name) {
+        mName = name;
+        ++sNameChanges;
+    }
+    /// Counts the names that sets were given, so that a look-up by name can be kept while it stays the same.
+    static std::uint64_t getNameChanges() { return sNameChanges; }
 
     /// The screen size that the pictures were made for.
     const Ogre::Vector2& getNativeResolution() const { return mNativeResolution; }
@@ -106,6 +111,7 @@ private:
     Ogre::Vector2 mNativeResolution{1024, 768};
     bool mAutoScaled = false;
     Loom::ObjectName mName;
+    static inline std::uint64_t sNameChanges = 0;
     std::string mTextureFileName;
     mutable std::optional<Loom::BitArray> mAlphaMask;
     mutable std::size_t mAlphaMaskWidth = 0;

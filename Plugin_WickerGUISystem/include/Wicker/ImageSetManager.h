@@ -3,6 +3,7 @@
 #include "Loom/Singleton.h"
 #include "Wicker/ImageSet.h"
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -58,6 +59,14 @@ private:
 
     ImageSet* mDefaultImageSet = nullptr;
     ImageSetArray mImageSets;
+    std::uint64_t mChanges = 0; // counts the sets made and destroyed
+    /// What getByName found last, while no set has come, gone or been renamed since.
+    struct {
+        Loom::ObjectName name;
+        ImageSet* imageSet = nullptr;
+        std::uint64_t changes = ~std::uint64_t{0};
+        std::uint64_t nameChanges = 0;
+    } mLastFound;
     std::set<std::pair<Loom::ObjectName, Loom::ObjectName>> mReportedMissing; // shape, name
 };
 

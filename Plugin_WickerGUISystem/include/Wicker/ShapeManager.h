@@ -197,8 +197,21 @@ private:
     bool onStringTableInitialized(const Loom::EventArgs&);
     void fireShapeEvent(const Loom::ObjectName& event, Shape* shape);
     Shape* createShape(ShapeDesc& desc, const Loom::WeakRef<Shape>* parent);
-    /// Whether a handler could tell that a new shape is a child of the root sheet before its parent takes it.
-    bool isStopOnRootSheetHeard() const;
+    /// Who could hear of a new shape: whether anybody hears that it was made, and whether a handler could
+    /// tell that it is a child of the root sheet before its parent takes it.
+    struct Listening {
+        bool toCreation = false;
+        bool toStopOnRootSheet = false;
+    };
+    /// Asks again only after a subscription was made or the root sheet changed; one that ended leaves an
+    /// answer that is merely careful.
+    Listening getListening() {
+        if (mListening.subscriptionsMade == Loom::Object::getSubscriptionsMade() &&
+            mListening.rootSheet == mRootSheet.get())
+            return mListening.listening;
+        return askWhoListens();
+    }
+    Listening askWhoListens();
     Loom::ObjectName generateKey();
 
     void performRootInTransition(Sheet* sheet);
@@ -230,6 +243,11 @@ private:
 
     SheetList mSheets;
     Loom::WeakRef<Sheet> mRootSheet;
+    struct {
+        std::uint64_t subscriptionsMade = ~std::uint64_t{0};
+        const Sheet* rootSheet = nullptr;
+        Listening listening;
+    } mListening;
     Loom::WeakRef<Sheet> mNextRootSheet;
     Loom::WeakRef<Sheet> mBackgroundSheet;
     Loom::WeakRef<Sheet> mNextBackgroundSheet;

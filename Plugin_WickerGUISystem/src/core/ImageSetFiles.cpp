@@ -119,6 +119,7 @@ void ImageSet::initFromXmlFile(const std::string& fileName) {
     TiXmlDocument document;
     const TiXmlElement& root = Xml::loadDocument(fileName, Loom::OgreResourceLoader(), document);
     Xml::readAttribute(root, "Name", mName);
+    ++sNameChanges;
     Xml::readAttribute(root, "Imagefile", mTextureFileName);
     Xml::readAttribute(root, "NativeHorzRes", mNativeResolution.x);
     Xml::readAttribute(root, "NativeVertRes", mNativeResolution.y);

@@ -23,6 +23,7 @@ ImageSet* ImageSetManager::create(const std::string& fileName) {
     imageSet->setName(removeSubstring(removeSubstring(fileName, kXmlSuffix), kAtlasSuffix));
     if (!mDefaultImageSet)
         mDefaultImageSet = imageSet.get();
+    ++mChanges;
     return mImageSets.emplace_back(std::move(imageSet)).get();
 }
 
@@ -34,12 +35,20 @@ ImageSet* ImageSetManager::createFromTextureName(const std::string& textureName)
         return nullptr;
     }
     imageSet->setName(textureName);
+    ++mChanges;
     return mImageSets.emplace_back(std::move(imageSet)).get();
 }
 
 ImageSet* ImageSetManager::getByName(const Loom::ObjectName& name) {
+    // The shapes of a layout mostly ask for the set that the one before asked for.
+    if (mLastFound.changes == mChanges && mLastFound.nameChanges == ImageSet::getNameChanges() &&
+        mLastFound.name == name)
+        return mLastFound.imageSet;
     const auto found = find(name);
-    return found != mImageSets.end() ? found->get() : createFromTextureName(name.toString());
+    if (found == mImageSets.end())
+        return createFromTextureName(name.toString());
+    mLastFound = {name, found->get(), mChanges, ImageSet::getNameChanges()};
+    return found->get();
 }
 
 void ImageSetManager::destroyImageSet(const Loom::ObjectName& name) {
@@ -49,6 +58,7 @@ void ImageSetManager::destroyImageSet(const Loom::ObjectName& name) {
     if (found->get() == mDefaultImageSet)
         mDefaultImageSet = nullptr;
     mImageSets.erase(found);
+    ++mChanges;
     // Shapes that showed it forget it.
     if (System* system = System::getInstancePtr())
         system->_markGUIDirty();

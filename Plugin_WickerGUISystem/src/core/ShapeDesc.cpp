@@ -1,5 +1,6 @@
 #include "Wicker/ShapeDesc.h"
 
+#include "Loom/Bytes.h"
 #include "Loom/Serializer.h"
 #include "Loom/StringUtil.h"
 #include "Loom/XmlHelper.h"
@@ -53,19 +54,31 @@ Loom::Ptr<ShapeDesc> ShapeDesc::createFromXml(const TiXmlElement& element) {
     // One walk over the attributes for the two, whose names are made once.
     const std::string* nameText = nullptr;
     const std::string* factoryText = nullptr;
-    for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute;
-         attribute = attribute->Next()) {
-        if (attribute->NameTStr() == std::string_view("name"))
-            nameText = &attribute->ValueStr();
-        else if (attribute->NameTStr() == std::string_view("factory"))
-            factoryText = &attribute->ValueStr();
-    }
+    Loom::XmlHelper::forEachAttribute(element, [&](const TiXmlAttribute& attribute) {
+        if (attribute.NameTStr() == std::string_view("name"))
+            nameText = &attribute.ValueStr();
+        else if (attribute.NameTStr() == std::string_view("factory"))
+            factoryText = &attribute.ValueStr();
+    });
     if (!factoryText)
         Loom::XmlHelper::fail(element, "<" + element.ValueStr() + "> lacks the attribute 'factory'");
-    const Loom::ObjectName factoryName(*factoryText);
-    const auto* factory = ShapeManager::getFactory(factoryName);
-    if (!factory)
-        Loom::XmlHelper::fail(element, noFactoryNamed(factoryName));
+    // The shapes of a layout are mostly of one class or a few, one after another.
+    static struct {
+        std::string text;
+        Loom::ObjectName name;
+        const ShapeManager::Factory* factory = nullptr;
+        std::uint64_t changes = ~std::uint64_t{0};
+    } last;
+    if (last.changes != ShapeManager::getFactoryChanges() || last.text.size() != factoryText->size() ||
+        !Loom::Bytes::equal(last.text.data(), factoryText->data(), factoryText->size())) {
+        const Loom::ObjectName name(*factoryText);
+        const auto* found = ShapeManager::getFactory(name);
+        if (!found)
+            Loom::XmlHelper::fail(element, noFactoryNamed(name));
+        last = {*factoryText, name, found, ShapeManager::getFactoryChanges()};
+    }
+    const Loom::ObjectName factoryName = last.name;
+    const auto* factory = last.factory;
 
     // A description that its factory has just made holds the defaults already.
     Loom::Ptr<ShapeDesc> desc = factory->createDesc();
@@ -75,8 +88,10 @@ Loom::Ptr<ShapeDesc> ShapeDesc::createFromXml(const TiXmlElement& element) {
     // One walk over the children for the first "Properties" and the first "ChildList".
     const TiXmlElement* properties = nullptr;
     const TiXmlElement* list = nullptr;
+    // Nothing follows the last child, and asking TinyXML would be a call.
+    const TiXmlNode* const lastChild = element.LastChild();
     for (const TiXmlElement* child = element.FirstChildElement(); child;
-         child = child->NextSiblingElement()) {
+         child = child == lastChild ? nullptr : child->NextSiblingElement()) {
         if (!properties && child->ValueStr() == std::string_view("Properties"))
             properties = child;
         else if (!list && child->ValueStr() == std::string_view("ChildList"))

@@ -209,20 +209,24 @@ void ShapeManager::onObjectCreated(Shape* shape) {
     Shape* parent = creation.parent ? creation.parent->get() : nullptr;
     if (shape->getTypeName() == SheetDesc::TypeName)
         addSheet(static_cast<Sheet*>(shape));
-    else if (parent && !isStopOnRootSheetHeard())
+    else if (parent && !getListening().toStopOnRootSheet)
         parent->addChild(shape); // as it would be after the root sheet, which nobody hears it leave
     else if (mRootSheet)
         mRootSheet->addChild(shape);
 
     // Without a subscription, there is nobody to give the event's arguments to.
-    if (creation.shape && hasSubscription(EventShapeCreated))
+    if (creation.shape && getListening().toCreation)
         fireShapeEvent(EventShapeCreated, shape);
 }
 
-// The root sheet would hear the shape come and go, and a handler of EventShapeCreated would find it there.
-bool ShapeManager::isStopOnRootSheetHeard() const {
-    return hasSubscription(EventShapeCreated) ||
-           (mRootSheet && mRootSheet->hasSubscription(Sheet::EventSheetStateChanged));
+ShapeManager::Listening ShapeManager::askWhoListens() {
+    // The root sheet would hear the shape come and go, and a handler of EventShapeCreated would find it
+    // there.
+    const bool toCreation = hasSubscription(EventShapeCreated);
+    const bool toStop =
+        toCreation || (mRootSheet && mRootSheet->hasSubscription(Sheet::EventSheetStateChanged));
+    mListening = {Loom::Object::getSubscriptionsMade(), mRootSheet.get(), {toCreation, toStop}};
+    return mListening.listening;
 }
 
 void ShapeManager::onObjectDestroyed(Shape* shape) {

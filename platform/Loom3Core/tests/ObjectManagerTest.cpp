@@ -1,8 +1,10 @@
 #include "Loom/ObjectManager.h"
 
 #include <gmock/gmock.h>
+#include <sanitizer/asan_interface.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <utility>
 
@@ -170,6 +172,46 @@ TEST_F(ObjectManagerTest, DestroyAllCopesWithObjectsThatTakeOthersAlong) {
 
     store.destroyAll();
     EXPECT_FALSE(last);
+}
+
+/// Twice the size of a crate, at least, so that the two are kept apart.
+struct LargeCrate : Crate {
+    using Crate::Crate;
+    std::array<char, sizeof(Crate) + SizeClassPool::kStep> cargo{};
+};
+
+TEST(SizeClassPoolTest, AGivenBackBlockServesTheNextRequestOfItsStepAlone) {
+    SizeClassPool pool;
+    void* const first = pool.allocate(40);
+    void* const second = pool.allocate(40);
+    pool.deallocate(first, 40);
+#ifdef __SANITIZE_ADDRESS__
+    EXPECT_TRUE(__asan_address_is_poisoned(first));
+#endif
+    void* const other = pool.allocate(49); // the next step
+    EXPECT_NE(other, first);
+    void* const again = pool.allocate(33); // the same step
+    EXPECT_EQ(again, first);
+#ifdef __SANITIZE_ADDRESS__
+    EXPECT_FALSE(__asan_address_is_poisoned(static_cast<char*>(again) + 47));
+#endif
+    pool.deallocate(second, 40);
+    pool.deallocate(again, 33);
+    pool.deallocate(other, 49);
+    void* const large = pool.allocate(SizeClassPool::kMaxSize + 1);
+    pool.deallocate(large, SizeClassPool::kMaxSize + 1);
+    // The pool frees what it keeps; the sanitizer would report a leak.
+}
+
+TEST(SizeClassPoolTest, AnObjectDeletedThroughItsBaseGoesBackUnderItsOwnSize) {
+    Object* const large = new LargeCrate(ObjectName("large"));
+    delete large;
+    Crate* const small = new Crate(ObjectName("small"));
+    EXPECT_NE(static_cast<void*>(small), static_cast<void*>(large));
+    Object* const again = new LargeCrate(ObjectName("again"));
+    EXPECT_EQ(again, large);
+    delete small;
+    delete again;
 }
 
 } // namespace

@@ -38,12 +38,13 @@ TEST(ObjectNameTest, TheIdIsTheSdbmHashAndFindsItsText) {
 
 TEST(ObjectNameTest, TextsOfEveryLengthHashAsByteByByte) {
     std::string text;
-    for (int length = 0; length < 24;
+    for (int length = 0; length < 40;
          ++length, text += static_cast<char>(length % 3 == 0 ? 0xE9 : 'a' + length)) {
         std::uint32_t hash = 0;
         for (const unsigned char byte : text)
             hash = byte + (hash << 6) + (hash << 16) - hash;
         EXPECT_EQ(ObjectName(text).getName(), hash) << text;
+        EXPECT_EQ(ObjectName(text).getName(), hash) << text << ", known";
     }
 }
 
@@ -67,6 +68,8 @@ TEST(ObjectNameTest, EveryNameKeepsItsTextAmongMany) {
     EXPECT_EQ(LogWatch::takeErrors("The names 'tsfsujhri' and 'qvaoaazja' have the same id"), 1);
     EXPECT_EQ(ObjectName("tsfsujhri"), first);
     EXPECT_EQ(LogWatch::takeErrors("have the same id"), 0);
+    EXPECT_EQ(ObjectName("qvaoaazja"), first); // and again, not from what was learnt of the first
+    EXPECT_EQ(LogWatch::takeErrors("have the same id"), 1);
 }
 
 TEST(TextFormTest, FloatsSurviveTheRoundTrip) {
@@ -231,6 +234,39 @@ TEST(TextFormTest, DecimalsOfAnyLengthReadAsTheStandardLibraryReadsThem) {
                 text += static_cast<char>('0' + next() % 10);
         }
         expectReadAsFromChars<1, float>(text, 42, [](const float& value) { return std::array{value}; });
+        if (HasFailure())
+            break;
+    }
+}
+
+TEST(TextFormTest, RectanglesOfWholeNumbersReadAsTheStandardLibraryReadsThem) {
+    // Around the 32 bytes that are looked at all at once, and the seven digits that make a float exactly.
+    std::uint64_t state = 7;
+    const auto next = [&state] {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return static_cast<unsigned>(state >> 33);
+    };
+    const std::string_view kSeparators[] = {" ", ",", "  ", ", ", "\t", "\n", {"\0", 1}};
+    const URect initial{{1, 2}, {3, 4}, {{5, 6}, {7, 8}}};
+    for (int round = 0; round < 20000; ++round) {
+        std::string text = next() % 8 == 0 ? " " : "";
+        const unsigned count = 7 + next() % 3; // one too few, as many, one too many
+        for (unsigned number = 0; number < count; ++number) {
+            if (number > 0)
+                text += kSeparators[next() % std::size(kSeparators)];
+            if (next() % 16 == 0)
+                text += '-';
+            const unsigned digits = next() % 4 == 0 ? 1 + next() % 9 : 1 + next() % 2;
+            for (unsigned digit = 0; digit < digits; ++digit)
+                text += static_cast<char>('0' + next() % 10);
+        }
+        if (next() % 8 == 0)
+            text += ',';
+        expectReadAsFromChars<8, URect>(text, initial, [](const URect& value) {
+            return std::array{value.left.scale,   value.left.offset,  value.top.scale,
+                              value.top.offset,   value.size.x.scale, value.size.x.offset,
+                              value.size.y.scale, value.size.y.offset};
+        });
         if (HasFailure())
             break;
     }

@@ -15,23 +15,25 @@ Word load(const char* from) {
     return word;
 }
 
-inline bool equal(const char* one, const char* other, std::size_t size) {
+/// For at most 32 bytes; it makes no call.
+inline bool equalShort(const char* one, const char* other, std::size_t size) {
     if (size >= 8 && size <= 16)
         return ((load<std::uint64_t>(one) ^ load<std::uint64_t>(other)) |
                 (load<std::uint64_t>(one + size - 8) ^ load<std::uint64_t>(other + size - 8))) == 0;
-    if (size > 16 && size <= 32)
-        return equal(one, other, 16) && equal(one + size - 16, other + size - 16, 16);
-    if (size >= 4 && size < 8)
+    if (size > 16)
+        return equalShort(one, other, 16) && equalShort(one + size - 16, other + size - 16, 16);
+    if (size >= 4)
         return ((load<std::uint32_t>(one) ^ load<std::uint32_t>(other)) |
                 (load<std::uint32_t>(one + size - 4) ^ load<std::uint32_t>(other + size - 4))) == 0;
-    if (size < 4) {
-        for (std::size_t index = 0; index < size; ++index) {
-            if (one[index] != other[index])
-                return false;
-        }
-        return true;
+    for (std::size_t index = 0; index < size; ++index) {
+        if (one[index] != other[index])
+            return false;
     }
-    return std::memcmp(one, other, size) == 0;
+    return true;
+}
+
+inline bool equal(const char* one, const char* other, std::size_t size) {
+    return size <= 32 ? equalShort(one, other, size) : std::memcmp(one, other, size) == 0;
 }
 
 inline void copy(char* to, const char* from, std::size_t size) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Loom/BlockPool.h"
 #include "Loom/EventHandler.h"
 #include "Loom/ObjectBase.h"
 #include "Loom/Ptr.h"
 
 #include <OgrePrerequisites.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace Loom {
@@ -56,6 +58,12 @@ public:
     static const ObjectName EventNameChanged;
     /// Fired by this class's destructor, when the derived parts are already gone.
     static const ObjectName EventAboutToBeDestroyed;
+
+    /// Objects come and go by the thousand with the layouts and levels that hold them.
+    static void* operator new(std::size_t size) { return getObjectMemory().allocate(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept {
+        getObjectMemory().deallocate(memory, size);
+    }
 
     explicit Object(const ObjectName& name = ObjectName::EMPTY);
     explicit Object(const ObjectDesc& desc);
@@ -114,6 +122,9 @@ public:
 
     /// Whether firing the event now would call a handler, of this object's or a class-wide one.
     bool hasSubscription(const ObjectName& event) const;
+    /// Counts the subscriptions ever made, to any object or class-wide: while it stays the same, an event
+    /// that had no subscription still has none.
+    static std::uint64_t getSubscriptionsMade() { return sSubscriptionsMade; }
 
     /// True when a handler ended the dispatch, by answering true or by destroying this object.
     bool fire(const ObjectName& event, const EventArgs& args);
@@ -138,6 +149,9 @@ public:
                           Easing easing = Easing::Linear);
 
 private:
+    friend class EventTable;
+    static inline std::uint64_t sSubscriptionsMade = 0;
+
     ObjectName mName;
     bool mOwnedByManager = true;
     void* mUserData = nullptr;

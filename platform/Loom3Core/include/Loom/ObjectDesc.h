@@ -117,7 +117,7 @@ private:
         mCharCount += text.size();
         return {at, text.size()};
     }
-    void appendUnchecked(std::string_view key, std::string_view text) {
+    [[gnu::always_inline]] void appendUnchecked(std::string_view key, std::string_view text) {
         const std::string_view storedKey = store(key);
         getEntries()[mCount++] = {storedKey, store(text)};
         mKeyBits |= getKeyBits(key);

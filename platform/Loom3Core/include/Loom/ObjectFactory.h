@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Loom/BlockPool.h"
 #include "Loom/Exception.h"
 #include "Loom/ObjectName.h"
 #include "Loom/Ptr.h"
@@ -36,9 +37,9 @@ public:
     /// runs.
     Ptr<Desc> createDesc() const override {
         if constexpr (requires { requires ConcreteDesc::kIsInitialisedByItsFields; })
-            return std::make_shared_for_overwrite<ConcreteDesc>();
+            return std::allocate_shared_for_overwrite<ConcreteDesc>(ObjectMemoryAllocator<ConcreteDesc>());
         else
-            return makePtr<ConcreteDesc>();
+            return std::allocate_shared<ConcreteDesc>(ObjectMemoryAllocator<ConcreteDesc>());
     }
 };
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "Loom/BlockPool.h"
 #include "Loom/Object.h"
 #include "Loom/ObjectDesc.h"
 #include "Loom/ObjectFactory.h"
-
-#include <sanitizer/asan_interface.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -24,67 +23,6 @@ enum class IfMissing { Null, Throw };
 
 /// Whether to destroy even an object that its manager does not own.
 enum class Force { No, Yes };
-
-/// Keeps the blocks of one size that were given back, for the next requests. A map's entries all have one
-/// size, and a freed entry costs the next one nothing. For one thread.
-class BlockPool {
-public:
-    BlockPool() = default;
-    BlockPool(const BlockPool&) = delete;
-    BlockPool& operator=(const BlockPool&) = delete;
-    ~BlockPool();
-
-    void* allocate(std::size_t size) {
-        if (size != mSize || !mFree)
-            return ::operator new(size);
-        Block* block = mFree;
-        ASAN_UNPOISON_MEMORY_REGION(block, mSize);
-        mFree = block->next;
-        return block;
-    }
-
-    void deallocate(void* memory, std::size_t size) {
-        if (mSize == 0 && size >= sizeof(Block))
-            mSize = size;
-        if (size != mSize) {
-            ::operator delete(memory, size);
-            return;
-        }
-        mFree = new (memory) Block{mFree};
-        ASAN_POISON_MEMORY_REGION(memory, mSize); // until it is given out again
-    }
-
-private:
-    struct Block {
-        Block* next;
-    };
-
-    Block* mFree = nullptr;
-    std::size_t mSize = 0; // of the first block given back
-};
-
-/// Takes the memory of a container from a BlockPool, which must outlive it.
-template <class U>
-class PooledAllocator {
-public:
-    using value_type = U;
-
-    explicit PooledAllocator(BlockPool* pool) : mPool(pool) {}
-    template <class V>
-    PooledAllocator(const PooledAllocator<V>& other) : mPool(other.getPool()) {}
-
-    U* allocate(std::size_t count) { return static_cast<U*>(mPool->allocate(count * sizeof(U))); }
-    void deallocate(U* memory, std::size_t count) { mPool->deallocate(memory, count * sizeof(U)); }
-
-    BlockPool* getPool() const { return mPool; }
-    template <class V>
-    bool operator==(const PooledAllocator<V>& other) const {
-        return mPool == other.getPool();
-    }
-
-private:
-    BlockPool* mPool;
-};
 
 /// Throws the exceptions of one family's managers.
 struct ObjectManagerErrors {
@@ -140,6 +78,7 @@ public:
     static void registerObjectFactory(std::unique_ptr<Factory> factory) {
         const ObjectName typeName = factory->getTypeName();
         factories()[typeName] = std::move(factory);
+        ++factoryChanges();
     }
 
     /// Registers a SpecializedFactory.
@@ -151,13 +90,27 @@ public:
     static void removeObjectFactory(const ObjectName& typeName) {
         if (factories().erase(typeName) == 0)
             throw UnknownObjectException(errors().noFactory("removeObjectFactory", typeName));
+        ++factoryChanges();
     }
 
-    static void removeAllObjectFactories() { factories().clear(); }
+    static void removeAllObjectFactories() {
+        factories().clear();
+        ++factoryChanges();
+    }
 
     static Factory* getFactory(const ObjectName& typeName, IfMissing ifMissing = IfMissing::Null) {
-        if (const auto found = factories().find(typeName); found != factories().end())
+        // Objects are mostly made in runs of one class.
+        static struct {
+            ObjectName typeName;
+            Factory* factory = nullptr;
+            std::uint64_t changes = ~std::uint64_t{0};
+        } last;
+        if (last.changes == factoryChanges() && last.typeName == typeName)
+            return last.factory;
+        if (const auto found = factories().find(typeName); found != factories().end()) {
+            last = {typeName, found->second.get(), factoryChanges()};
             return found->second.get();
+        }
         if (ifMissing == IfMissing::Throw)
             throw UnknownObjectException(errors().noFactory("getFactory", typeName));
         return nullptr;
@@ -168,6 +121,8 @@ public:
         return factories().empty() ? nullptr : factories().begin()->second.get();
     }
     static unsigned getFactoryCount() { return static_cast<unsigned>(factories().size()); }
+    /// Counts the factories registered and removed, so that a look-up can be kept while it stays the same.
+    static std::uint64_t getFactoryChanges() { return factoryChanges(); }
     static const FactoryMap& getFactoryMap() { return factories(); }
 
     // Objects
@@ -318,6 +273,10 @@ private:
     static FactoryMap& factories() {
         static FactoryMap map;
         return map;
+    }
+    static std::uint64_t& factoryChanges() {
+        static std::uint64_t changes = 0;
+        return changes;
     }
 
     static ObjectManagerErrors errors() { return {typeid(T), typeid(Desc)}; }

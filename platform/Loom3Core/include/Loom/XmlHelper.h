@@ -27,6 +27,16 @@ TiXmlElement& loadDocument(const std::string& fileName, const ResourceLoader& lo
 /// The child elements with that tag; all of them for null.
 std::vector<const TiXmlElement*> getChildElements(const TiXmlNode& parent, const char* tag = nullptr);
 
+/// Calls visit(attribute) for each attribute in order. The last is known without asking TinyXML for one after
+/// it, which is a call.
+template <class Visit>
+void forEachAttribute(const TiXmlElement& element, Visit&& visit) {
+    const TiXmlAttribute* const last = element.LastAttribute();
+    for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute;
+         attribute = attribute == last ? nullptr : attribute->Next())
+        visit(*attribute);
+}
+
 /// Empty when the attribute is absent.
 std::string getAttributeString(const TiXmlElement& element, const char* name);
 

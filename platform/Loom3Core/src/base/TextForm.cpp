@@ -1,12 +1,18 @@
 #include "Loom/TextForm.h"
 
+#include "Loom/Bytes.h"
 #include "Loom/StringUtil.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace Loom {
 namespace {
@@ -35,16 +41,17 @@ constexpr std::array<float, 10> kPowersOfTen = {1, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
 template <std::size_t Count>
 bool readPlainFloats(std::string_view text, std::array<float, Count>& values) {
     constexpr unsigned kMaxDigits = 9; // their integer fits in 32 bits
-    constexpr std::size_t kMaxLength = 63;
+    constexpr std::size_t kMaxLength = 62;
     if (text.size() > kMaxLength)
         return false;
-    // A copy with a byte after it that ends every run of separators and of digits, so that the loops need
-    // not look out for the end.
-    std::array<unsigned char, kMaxLength + 1> bytes;
-    std::memcpy(bytes.data(), text.data(), text.size());
-    bytes[text.size()] = 'x';
-    const unsigned char* at = bytes.data();
-    const unsigned char* const end = at + text.size();
+    // A copy with a blank after it, which ends the last number like any other, and a byte after that which
+    // ends every run of separators, so that the loops need not look out for the end.
+    std::array<char, kMaxLength + 2> bytes;
+    Bytes::copy(bytes.data(), text.data(), text.size());
+    bytes[text.size()] = ' ';
+    bytes[text.size() + 1] = 'x';
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = at + text.size() + 1;
     const auto readDigits = [&at](std::uint32_t& digits) {
         for (unsigned digit = 0; (digit = *at - unsigned{'0'}) < 10; ++at)
             digits = 10 * digits + digit;
@@ -55,7 +62,7 @@ bool readPlainFloats(std::string_view text, std::array<float, Count>& values) {
         const bool isNegative = *at == '-';
         at += isNegative ? 1 : 0;
         // Most numbers of a layout have a single digit, such as each 0 or 1 of a UDim.
-        if (const unsigned digit = *at - unsigned{'0'}; digit < 10 && (kSeparators[at[1]] || at + 1 == end)) {
+        if (const unsigned digit = *at - unsigned{'0'}; digit < 10 && kSeparators[at[1]]) {
             const auto magnitude = static_cast<float>(digit);
             value = isNegative ? -magnitude : magnitude;
             ++at;
@@ -76,8 +83,7 @@ bool readPlainFloats(std::string_view text, std::array<float, Count>& values) {
         }
         // Less one for the point, if any; none at all wraps round.
         const auto digitCount = static_cast<unsigned>(at - first) - (decimals != 0 ? 1 : 0);
-        if (digitCount - 1 >= kMaxDigits || digits > std::uint32_t{1} << 24 ||
-            (!kSeparators[*at] && at != end))
+        if (digitCount - 1 >= kMaxDigits || digits > std::uint32_t{1} << 24 || !kSeparators[*at])
             return false;
         const float magnitude = static_cast<float>(digits) / kPowersOfTen[decimals];
         value = isNegative ? -magnitude : magnitude;
@@ -86,6 +92,63 @@ bool readPlainFloats(std::string_view text, std::array<float, Count>& values) {
         ++at;
     return at == end;
 }
+
+#ifdef __SSE2__
+/// Reads the commonest form of all, whole numbers of at most seven digits parted by blanks and commas in a
+/// text of at most 32 bytes, by looking at all its bytes at once. Every such number is a float exactly.
+/// False for any other text.
+template <std::size_t Count>
+bool readWholeFloats(std::string_view text, std::array<float, Count>& values) {
+    constexpr std::size_t kMaxLength = 32;
+    constexpr int kMaxDigits = 7; // below 2^24
+    if (text.size() > kMaxLength)
+        return false;
+    // The bytes after the text are zero, which are separators; one more lets the second digit of a
+    // number be read before its length is looked at.
+    alignas(16) std::array<char, kMaxLength + 1> bytes{};
+    Bytes::copy(bytes.data(), text.data(), text.size());
+    const auto maskOf = [](__m128i isSet) { return static_cast<std::uint32_t>(_mm_movemask_epi8(isSet)); };
+    const auto findDigits = [&maskOf](__m128i block) {
+        // Shifted so that '0' is the least signed byte: the digits are then those below that plus ten.
+        const __m128i shifted = _mm_sub_epi8(block, _mm_set1_epi8(static_cast<char>('0' + 128)));
+        return maskOf(_mm_cmplt_epi8(shifted, _mm_set1_epi8(-128 + 10)));
+    };
+    const auto findSeparators = [&maskOf](__m128i block) {
+        const __m128i isBlank = _mm_cmpeq_epi8(_mm_min_epu8(block, _mm_set1_epi8(' ')), block);
+        return maskOf(_mm_or_si128(isBlank, _mm_cmpeq_epi8(block, _mm_set1_epi8(','))));
+    };
+    const __m128i low = _mm_load_si128(reinterpret_cast<const __m128i*>(bytes.data()));
+    const __m128i high = _mm_load_si128(reinterpret_cast<const __m128i*>(bytes.data() + 16));
+    const std::uint32_t digits = findDigits(low) | findDigits(high) << 16;
+    const std::uint32_t separators = findSeparators(low) | findSeparators(high) << 16;
+    if ((digits | separators) != ~std::uint32_t{0})
+        return false;
+    std::uint32_t firsts = digits & ~(digits << 1);
+    std::uint32_t lasts = digits & ~(digits >> 1);
+    for (float& value : values) {
+        if (firsts == 0)
+            return false;
+        const int first = std::countr_zero(firsts);
+        const int length = std::countr_zero(lasts) - first + 1;
+        firsts &= firsts - 1;
+        lasts &= lasts - 1;
+        if (length > kMaxDigits)
+            return false;
+        // Most have one digit or two.
+        const auto digitAt = [&bytes](int at) { return static_cast<unsigned>(bytes[at] - '0'); };
+        std::uint32_t number = length == 1 ? digitAt(first) : 10 * digitAt(first) + digitAt(first + 1);
+        for (int at = first + 2; at < first + length; ++at)
+            number = 10 * number + digitAt(at);
+        value = static_cast<float>(number);
+    }
+    return firsts == 0; // and no number is left over
+}
+#else
+template <std::size_t Count>
+bool readWholeFloats(std::string_view, std::array<float, Count>&) {
+    return false;
+}
+#endif
 
 /// Takes numbers off the front of a text; blanks and commas part them.
 class NumberReader {
@@ -147,7 +210,7 @@ bool parseNumbers(std::string_view text, Number& first, Others&... others) {
     std::array<Number, 1 + sizeof...(Others)> numbers{};
     bool isRead = false;
     if constexpr (std::is_same_v<Number, float>)
-        isRead = readPlainFloats(text, numbers);
+        isRead = readWholeFloats(text, numbers) || readPlainFloats(text, numbers);
     if (!isRead) {
         NumberReader reader(text);
         for (Number& number : numbers) {

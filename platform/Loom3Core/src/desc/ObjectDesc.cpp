@@ -149,13 +149,12 @@ void ObjectDesc::readXml(const TiXmlNode* node) {
         return;
     if (const TiXmlElement* element = node->ToElement()) {
         // One walk over the attributes instead of a search by name for each of the two.
-        for (const TiXmlAttribute* attribute = element->FirstAttribute(); attribute;
-             attribute = attribute->Next()) {
-            if (attribute->NameTStr() == std::string_view("name"))
-                name = attribute->ValueStr();
-            else if (attribute->NameTStr() == std::string_view("factory"))
-                typeName = attribute->ValueStr();
-        }
+        XmlHelper::forEachAttribute(*element, [&](const TiXmlAttribute& attribute) {
+            if (attribute.NameTStr() == std::string_view("name"))
+                name = attribute.ValueStr();
+            else if (attribute.NameTStr() == std::string_view("factory"))
+                typeName = attribute.ValueStr();
+        });
     }
     initPropertiesFromXml(node->FirstChildElement("Properties"));
 }
@@ -165,9 +164,9 @@ void ObjectDesc::initPropertiesFromXml(const TiXmlNode* node) {
     const TiXmlElement* element = node ? node->ToElement() : nullptr;
     if (!element)
         return;
-    for (const TiXmlAttribute* attribute = element->FirstAttribute(); attribute;
-         attribute = attribute->Next())
-        properties.append(attribute->NameTStr(), attribute->ValueStr()); // TinyXML refuses a second one
+    XmlHelper::forEachAttribute(*element, [this](const TiXmlAttribute& attribute) {
+        properties.append(attribute.NameTStr(), attribute.ValueStr()); // TinyXML refuses a second one
+    });
 }
 
 void ObjectDesc::storeAsXml(std::ostream& out, unsigned level) {

@@ -9,11 +9,6 @@ void Subscription::end() {
         table->remove(*this);
 }
 
-EventTable& EventTable::classWide() {
-    static auto* table = new EventTable; // never destroyed: static objects fire as they go
-    return *table;
-}
-
 EventTable::~EventTable() {
     for (const Ptr<Subscription>& subscription : mSubscriptions)
         subscription->table = nullptr;
@@ -23,6 +18,7 @@ ConnectionPtr EventTable::connect(const ObjectName& event, Ptr<EventHandlerBase>
                                   Lifetime lifetime, Shots shots) {
     mSubscriptions.push_back(makePtr<Subscription>(event, priority, shots, std::move(handler), this));
     mEventBits |= bitOf(event);
+    ++Object::sSubscriptionsMade;
     return makePtr<Object::Connection>(mSubscriptions.back(), lifetime);
 }
 

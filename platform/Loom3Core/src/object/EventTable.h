@@ -26,7 +26,10 @@ public:
     /// Keeps subscriptions and their handlers alive while they are called.
     using Snapshot = std::pmr::vector<Ptr<Subscription>>;
 
-    static EventTable& classWide();
+    static EventTable& classWide() {
+        static auto* table = new EventTable; // never destroyed: static objects fire as they go
+        return *table;
+    }
 
     EventTable() = default;
     EventTable(const EventTable&) = delete;

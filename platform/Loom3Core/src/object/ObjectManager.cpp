@@ -4,14 +4,6 @@
 
 namespace Loom {
 
-BlockPool::~BlockPool() {
-    while (Block* block = mFree) {
-        ASAN_UNPOISON_MEMORY_REGION(block, mSize);
-        mFree = block->next;
-        ::operator delete(block, mSize);
-    }
-}
-
 std::string ObjectManagerErrors::source(const char* operation) const {
     const std::string object = "class " + StringUtil::typeToTypeName(objectType);
     return "Loom::ObjectManager<class Loom::ObjectName," + object + ',' + object + " *,class " +
