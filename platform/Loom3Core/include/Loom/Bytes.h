@@ -15,7 +15,10 @@ Word load(const char* from) {
     return word;
 }
 
-/// For at most 32 bytes; it makes no call.
+/// The most that equalShort compares.
+inline constexpr std::size_t kShort = 32;
+
+/// For at most kShort bytes; it makes no call.
 inline bool equalShort(const char* one, const char* other, std::size_t size) {
     if (size >= 8 && size <= 16)
         return ((load<std::uint64_t>(one) ^ load<std::uint64_t>(other)) |
@@ -33,7 +36,7 @@ inline bool equalShort(const char* one, const char* other, std::size_t size) {
 }
 
 inline bool equal(const char* one, const char* other, std::size_t size) {
-    return size <= 32 ? equalShort(one, other, size) : std::memcmp(one, other, size) == 0;
+    return size <= kShort ? equalShort(one, other, size) : std::memcmp(one, other, size) == 0;
 }
 
 inline void copy(char* to, const char* from, std::size_t size) {

@@ -109,7 +109,7 @@ public:
             grow();
     }
 
-    static constexpr std::size_t kMaxSize = 32;
+    static constexpr std::size_t kMaxSize = Bytes::kShort;
 
 private:
     static constexpr std::size_t kInitialSlots = 1024;

@@ -10,9 +10,22 @@
 
 namespace Loom {
 
+namespace {
+
+[[gnu::noinline]] const PropertyMap::Entry* findLongKey(const PropertyMap& map, std::string_view key) {
+    return std::ranges::find(map, key, &PropertyMap::Entry::key);
+}
+
+} // namespace
+
 const std::string_view* PropertyMap::findEntry(std::string_view key) const {
+    // Keys are short, and comparing those takes no call.
+    if (key.size() > Bytes::kShort) [[unlikely]] {
+        const Entry* found = findLongKey(*this, key);
+        return found != end() ? &found->text : nullptr;
+    }
     for (const Entry& entry : *this) {
-        if (entry.key.size() == key.size() && Bytes::equal(entry.key.data(), key.data(), key.size()))
+        if (entry.key.size() == key.size() && Bytes::equalShort(entry.key.data(), key.data(), key.size()))
             return &entry.text;
     }
     return nullptr;
