@@ -118,9 +118,16 @@ private:
         return {at, text.size()};
     }
     [[gnu::always_inline]] void appendUnchecked(std::string_view key, std::string_view text) {
-        const std::string_view storedKey = store(key);
-        getEntries()[mCount++] = {storedKey, store(text)};
+        // All that the map holds is read before the bytes are copied, which might alias any of it.
+        Entry* const entries = getEntries();
+        char* const keyAt = getChars() + mCharCount;
+        char* const textAt = keyAt + key.size();
+        const std::size_t count = mCount++;
+        mCharCount += key.size() + text.size();
         mKeyBits |= getKeyBits(key);
+        Bytes::copy(keyAt, key.data(), key.size());
+        Bytes::copy(textAt, text.data(), text.size());
+        entries[count] = {{keyAt, key.size()}, {textAt, text.size()}};
     }
     void appendGrowing(std::string_view key, std::string_view text);
     /// Moves the entries into a new block with room for that many, their bytes packed.
