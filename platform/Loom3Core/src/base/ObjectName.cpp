@@ -11,6 +11,23 @@
 namespace Loom {
 namespace {
 
+/// Doubles an open table, whose free slots have no text, and puts each slot where it goes first or after. The
+/// shift leaves the bits of a hash that index the slots.
+template <class Slot, class FirstSlotOf>
+void growTable(std::vector<Slot>& slots, int& shift, FirstSlotOf firstSlotOf) {
+    std::vector<Slot> old(2 * slots.size());
+    old.swap(slots);
+    --shift;
+    for (const Slot& at : old) {
+        if (!at.text)
+            continue;
+        std::size_t slot = firstSlotOf(at);
+        while (slots[slot].text)
+            slot = (slot + 1) & (slots.size() - 1);
+        slots[slot] = at;
+    }
+}
+
 /// The text of each id, found with a probe or two: names are made from text all the time (every name a
 /// layout holds), and most of those texts are known already.
 class TextTable {
@@ -55,17 +72,7 @@ private:
     }
 
     void grow() {
-        std::vector<Slot> old(2 * mSlots.size());
-        old.swap(mSlots);
-        --mShift;
-        for (const Slot& at : old) {
-            if (!at.text)
-                continue;
-            std::size_t slot = getFirstSlot(at.id);
-            while (mSlots[slot].text)
-                slot = (slot + 1) & (mSlots.size() - 1);
-            mSlots[slot] = at;
-        }
+        growTable(mSlots, mShift, [this](const Slot& at) { return getFirstSlot(at.id); });
     }
 
     std::vector<Slot> mSlots;
@@ -139,17 +146,7 @@ private:
     }
 
     void grow() {
-        std::vector<Slot> old(2 * mSlots.size());
-        old.swap(mSlots);
-        --mShift;
-        for (const Slot& at : old) {
-            if (!at.text)
-                continue;
-            std::size_t slot = getFirstSlot({at.text, at.size});
-            while (mSlots[slot].text)
-                slot = (slot + 1) & (mSlots.size() - 1);
-            mSlots[slot] = at;
-        }
+        growTable(mSlots, mShift, [this](const Slot& at) { return getFirstSlot({at.text, at.size}); });
     }
 
     std::vector<Slot> mSlots;
