@@ -58,7 +58,7 @@ public:
     const std::string_view* find(std::string_view key) const {
         // A description asks for each of its keys, and most are absent.
         const std::uint64_t bits = getKeyBits(key);
-        return (mKeyBits & bits) == bits ? findEntry(key) : nullptr;
+        return (~mKeyBits & bits) == 0 ? findEntry(key) : nullptr;
     }
     void set(std::string_view key, std::string_view text);
     /// For a key that the map does not hold yet, such as each attribute of an XML element.
