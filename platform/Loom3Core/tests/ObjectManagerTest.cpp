@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 using namespace Loom;
 using testing::ElementsAre;
@@ -201,6 +204,18 @@ TEST(SizeClassPoolTest, AGivenBackBlockServesTheNextRequestOfItsStepAlone) {
     void* const large = pool.allocate(SizeClassPool::kMaxSize + 1);
     pool.deallocate(large, SizeClassPool::kMaxSize + 1);
     // The pool frees what it keeps; the sanitizer would report a leak.
+}
+
+TEST(SizeClassPoolTest, AnObjectThatWantsMoreAlignmentThanTheHeapsHasIt) {
+    struct alignas(64) AlignedCrate : Crate {
+        using Crate::Crate;
+    };
+    // Several at once: a block of the heap's alignment may be aligned further by chance.
+    std::vector<std::unique_ptr<Object>> crates;
+    for (int index = 0; index < 8; ++index) {
+        crates.push_back(std::make_unique<AlignedCrate>(ObjectName("aligned")));
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(crates.back().get()) % 64, 0u);
+    }
 }
 
 TEST(SizeClassPoolTest, AnObjectDeletedThroughItsBaseGoesBackUnderItsOwnSize) {

@@ -133,6 +133,8 @@ inline SizeClassPool& getObjectMemory() {
 /// Takes memory from getObjectMemory(), as for a description that a factory makes.
 template <class U>
 struct ObjectMemoryAllocator {
+    static_assert(alignof(U) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
+                  "the pool's blocks have the heap's alignment");
     using value_type = U;
 
     ObjectMemoryAllocator() = default;

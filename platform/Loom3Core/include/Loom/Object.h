@@ -64,6 +64,13 @@ public:
     static void operator delete(void* memory, std::size_t size) noexcept {
         getObjectMemory().deallocate(memory, size);
     }
+    /// The pool's blocks have the alignment of the heap's; a class that wants more has it from the heap.
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return ::operator new(size, alignment);
+    }
+    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept {
+        ::operator delete(memory, size, alignment);
+    }
 
     explicit Object(const ObjectName& name = ObjectName::EMPTY);
     explicit Object(const ObjectDesc& desc);
