@@ -1,6 +1,5 @@
 #include "Wicker/ShapeDesc.h"
 
-#include "Loom/Bytes.h"
 #include "Loom/Serializer.h"
 #include "Loom/StringUtil.h"
 #include "Loom/XmlHelper.h"
@@ -62,23 +61,10 @@ Loom::Ptr<ShapeDesc> ShapeDesc::createFromXml(const TiXmlElement& element) {
     });
     if (!factoryText)
         Loom::XmlHelper::fail(element, "<" + element.ValueStr() + "> lacks the attribute 'factory'");
-    // The shapes of a layout are mostly of one class or a few, one after another.
-    static struct {
-        std::string text;
-        Loom::ObjectName name;
-        const ShapeManager::Factory* factory = nullptr;
-        std::uint64_t changes = ~std::uint64_t{0};
-    } last;
-    if (last.changes != ShapeManager::getFactoryChanges() || last.text.size() != factoryText->size() ||
-        !Loom::Bytes::equal(last.text.data(), factoryText->data(), factoryText->size())) {
-        const Loom::ObjectName name(*factoryText);
-        const auto* found = ShapeManager::getFactory(name);
-        if (!found)
-            Loom::XmlHelper::fail(element, noFactoryNamed(name));
-        last = {*factoryText, name, found, ShapeManager::getFactoryChanges()};
-    }
-    const Loom::ObjectName factoryName = last.name;
-    const auto* factory = last.factory;
+    const Loom::ObjectName factoryName(*factoryText);
+    const auto* factory = ShapeManager::getFactory(factoryName);
+    if (!factory)
+        Loom::XmlHelper::fail(element, noFactoryNamed(factoryName));
 
     // A description that its factory has just made holds the defaults already.
     Loom::Ptr<ShapeDesc> desc = factory->createDesc();

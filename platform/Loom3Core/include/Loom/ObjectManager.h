@@ -121,8 +121,6 @@ public:
         return factories().empty() ? nullptr : factories().begin()->second.get();
     }
     static unsigned getFactoryCount() { return static_cast<unsigned>(factories().size()); }
-    /// Counts the factories registered and removed, so that a look-up can be kept while it stays the same.
-    static std::uint64_t getFactoryChanges() { return factoryChanges(); }
     static const FactoryMap& getFactoryMap() { return factories(); }
 
     // Objects
@@ -274,6 +272,7 @@ private:
         static FactoryMap map;
         return map;
     }
+    /// Counts the factories registered and removed, so that a look-up can be kept while it stays the same.
     static std::uint64_t& factoryChanges() {
         static std::uint64_t changes = 0;
         return changes;
