@@ -224,7 +224,7 @@ TEST_F(StoryTest, AMistakeIsReportedWithItsLineAndCostsOnlyItsFile) {
     EXPECT_EQ(topState(), ObjectName::EMPTY);
 }
 
-TEST_F(StoryTest, ACutsceneWithoutAFiniteEndIsRefused) {
+TEST_F(StoryTest, ACutsceneWithoutAnEndThatItsClockReachesIsRefused) {
     const struct {
         const char* content;
         const char* error;
@@ -233,6 +233,8 @@ TEST_F(StoryTest, ACutsceneWithoutAFiniteEndIsRefused) {
         {" duration='inf'>", ":1: cannot read duration from 'inf'"},
         {">\n<Call time='-inf'/>", ":2: cannot read time from '-inf'"},
         {">\n<Call time='nan'/>", ":2: cannot read time from 'nan'"},
+        {" duration='1e30'>", ":1: cannot read duration from '1e30': it is no number of seconds up to a day"},
+        {">\n<Call time='86401'/>", ":2: cannot read time from '86401'"},
     };
     const auto fileName = [&](const auto& c) { return std::to_string(&c - cases) + ".cutscene.xml"; };
     for (const auto& c : cases)
@@ -252,8 +254,10 @@ TEST(CutsceneDescTest, StoredTimesThatCouldNeverEndAreRefused) {
         std::vector<float> times;
         const char* error;
     } cases[] = {
-        {nan, {}, "the cutscene 'x' lasts no finite number of seconds"},
-        {std::numeric_limits<float>::infinity(), {1}, "lasts no finite number"},
+        {nan, {}, "the cutscene 'x' lasts no number of seconds up to a day"},
+        {std::numeric_limits<float>::infinity(), {1}, "lasts no number of seconds"},
+        {1e30f, {}, "lasts no number of seconds"},
+        {1e30f, {1e29f}, "lasts no number of seconds"},
         {-1, {0}, "has a call at 0 s, after its end at -1 s"},
         {3, {1, 5}, "has a call at 5 s, after its end at 3 s"},
         {3, {nan}, "has a call at nan s"},
@@ -271,6 +275,17 @@ TEST(CutsceneDescTest, StoredTimesThatCouldNeverEndAreRefused) {
                     testing::ThrowsMessage<Exception>(testing::HasSubstr(c.error)))
             << c.error;
     }
+}
+
+TEST(CutsceneDescTest, TheLongestCutsceneEndsAtAThousandFramesASecond) {
+    CutsceneDesc desc;
+    desc.name = "x";
+    desc.duration = 24 * 60 * 60;
+    Cutscene cutscene(desc);
+    cutscene.advance(desc.duration - 1);
+    for (int frame = 0; frame < 1000 && !cutscene.isOver(); ++frame)
+        cutscene.advance(0.001f);
+    EXPECT_TRUE(cutscene.isOver()) << "stopped at " << cutscene.getTime() << " s";
 }
 
 TEST(ConversationDescTest, AStoredPositionIsRefusedAsInTheFile) {

@@ -14,7 +14,7 @@ public:
     explicit Cutscene(const CutsceneDesc& desc);
 
     // In seconds.
-    float getTime() const { return mTime; }
+    float getTime() const { return static_cast<float>(mTime); }
     float getDuration() const { return mDesc.duration; }
 
     void rewind();
@@ -25,7 +25,7 @@ public:
 
 private:
     CutsceneDesc mDesc;
-    float mTime = 0;
+    double mTime = 0; // a float would stop growing at small steps long before a day
     std::size_t mNextCall = 0;
 };
 

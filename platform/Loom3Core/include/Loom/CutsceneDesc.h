@@ -25,7 +25,7 @@ public:
         }
     };
 
-    /// In seconds; never less than the time of the last call.
+    /// In seconds, at most a day; never less than the time of the last call.
     float duration = 0;
     /// By time.
     std::vector<Call> calls;

@@ -12,7 +12,7 @@ void Cutscene::rewind() {
 }
 
 void Cutscene::advance(float seconds) {
-    mTime = std::min(mTime + seconds, mDesc.duration);
+    mTime = std::min(mTime + seconds, double(mDesc.duration));
 }
 
 const CutsceneDesc::Call* Cutscene::takeDueCall() {

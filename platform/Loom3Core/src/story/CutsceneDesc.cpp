@@ -7,20 +7,27 @@
 namespace Loom {
 namespace {
 
-/// A time that is not finite would let the cutscene run for ever, and the player cannot skip it.
-void requireFinite(const TiXmlElement& element, const char* key, float seconds) {
-    if (!std::isfinite(seconds))
+/// A day: far beyond any scene, and well within what the cutscene's clock counts at any frame rate. A time
+/// that the clock cannot reach would let the cutscene run for ever, and the player cannot skip it.
+constexpr float kLongestSeconds = 24 * 60 * 60;
+
+bool isReachable(float seconds) {
+    return std::isfinite(seconds) && std::abs(seconds) <= kLongestSeconds;
+}
+
+void requireReachable(const TiXmlElement& element, const char* key, float seconds) {
+    if (!isReachable(seconds))
         XmlHelper::fail(element, std::string("cannot read ") + key + " from '" + element.Attribute(key) +
-                                     "': it is no finite number of seconds");
+                                     "': it is no number of seconds up to a day");
 }
 
 /// What the XML reader makes sure of, asked of a description from elsewhere.
 void requirePlayable(const CutsceneDesc& desc) {
     const std::string of = "the cutscene '" + desc.name.toString() + "' ";
-    if (!std::isfinite(desc.duration))
-        throw Exception(of + "lasts no finite number of seconds");
+    if (!isReachable(desc.duration))
+        throw Exception(of + "lasts no number of seconds up to a day");
     for (const CutsceneDesc::Call& call : desc.calls) {
-        if (!std::isfinite(call.time) || call.time > desc.duration)
+        if (!isReachable(call.time) || call.time > desc.duration)
             throw Exception(of + "has a call at " + toString(call.time) + " s, after its end at " +
                             toString(desc.duration) + " s");
     }
@@ -35,14 +42,14 @@ void CutsceneDesc::initFromXml(const TiXmlNode* node) {
     *this = {};
     name = XmlHelper::requireAttribute<ObjectName>(root, "name");
     DescFiles::readAttributes(root, *this);
-    requireFinite(root, "duration", duration);
+    requireReachable(root, "duration", duration);
 
     for (const TiXmlElement* element : XmlHelper::getChildElements(root)) {
         if (element->ValueStr() != "Call")
             DescFiles::failOnUnexpected(*element);
         Call& call = calls.emplace_back();
         DescFiles::readAttributes(*element, call);
-        requireFinite(*element, "time", call.time);
+        requireReachable(*element, "time", call.time);
         duration = std::max(duration, call.time);
     }
     std::ranges::stable_sort(calls, {}, &Call::time);
