@@ -222,17 +222,29 @@ TEST_F(MultiChoicePresenterTest, TheOpeningPictureIsThereAtOnceAlsoAfterAnEarlie
 }
 
 TEST_F(MultiChoicePresenterTest, ADamagedScreenCostsOnlyThePictures) {
-    replaceGameFile("media/shared/textures/interface/conv_frame.gui_shape.xml", "<Shape");
-    startTalk("<Line text='ID_BELL' left='ann' background='yard' seconds='0.5'/>"
-              "<Choice speaker='hero' text='ID_BELL' seconds='0.1' script='Quests.Story.skips = 7'/>");
-    EXPECT_EQ(LogWatch::takeErrors("conv_frame.gui_shape.xml:1:"), 1);
-    step(0.6f);
-    key(KeyCode::Down);
-    key(KeyCode::Return);
-    EXPECT_EQ(answerGiven(), 7);
-    step(1);
-    EXPECT_EQ(topState(), "HiddenObjectGameState");
-    EXPECT_FALSE(shapes().has(kBackground));
+    const struct {
+        const char* layout;
+        const char* error;
+    } cases[] = {
+        {"<Shape", "conv_frame.gui_shape.xml:1:"},
+        {"<Shape name='conv_bg_img' factory='Frame'>\n<ChildList><Shape name='sheet' factory='Frame'/>"
+         "</ChildList></Shape>",
+         "conv_frame.gui_shape.xml:2:"},
+    };
+    for (const auto& c : cases) {
+        replaceGameFile("media/shared/textures/interface/conv_frame.gui_shape.xml", c.layout);
+        startTalk("<Line text='ID_BELL' left='ann' background='yard' seconds='0.5'/>"
+                  "<Choice speaker='hero' text='ID_BELL' seconds='0.1' script='Quests.Story.skips = 7'/>");
+        EXPECT_EQ(LogWatch::takeErrors(c.error), 1) << c.layout;
+        step(0.6f);
+        key(KeyCode::Down);
+        key(KeyCode::Return);
+        EXPECT_EQ(answerGiven(), 7) << c.layout;
+        step(1);
+        EXPECT_EQ(topState(), "HiddenObjectGameState") << c.layout;
+        EXPECT_FALSE(shapes().has(kBackground)) << c.layout;
+        stop();
+    }
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 
 #include "Loom/ConversationDesc.h"
 #include "Loom/Interpolator.h"
+#include "Loom/Logging.h"
 #include "Loom/StringUtil.h"
-#include "Wicker/FrameDesc.h"
 #include "Wicker/ImageSetManager.h"
 #include "Wicker/ShapeManager.h"
 
@@ -146,11 +146,13 @@ void ConversationScreen::showInitialBackground(const std::string& picture) {
 Frame* ConversationScreen::findFrame(const char* name) {
     auto& shapes = ShapeManager::getInstance();
     if (!shapes.getByName(kBackground) && !mLayoutIsDamaged) {
-        Wicker::GUI::FrameDesc desc;
-        mLayoutIsDamaged = !desc.initFromXmlFile(kLayoutFile);
-        // A new shape joins the root sheet, which may still be a menu's.
-        if (!mLayoutIsDamaged)
-            shapes.getSheetByName(kGameSheet)->addChild(shapes.create(desc));
+        try {
+            // A new shape joins the root sheet, which may still be a menu's.
+            shapes.getSheetByName(kGameSheet)->addChild(shapes.loadLayout(kLayoutFile));
+        } catch (const Loom::Exception& error) {
+            Loom::logError("Mfd::ConversationScreen::findFrame", error.what());
+            mLayoutIsDamaged = true;
+        }
     }
     return dynamic_cast<Frame*>(shapes.getByName(name));
 }
