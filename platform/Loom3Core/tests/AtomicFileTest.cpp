@@ -1,4 +1,5 @@
 #include "Loom/AtomicFile.h"
+#include "Loom/Exception.h"
 
 #include "support/TempFolder.h"
 
@@ -30,6 +31,20 @@ TEST(AtomicFileTest, TwoProgramsMayWriteOneFileAtTheSameTime) {
 
     const std::string contents = folder.read("file");
     EXPECT_EQ(contents, std::string(4096, contents.at(0)));
+}
+
+TEST(AtomicFileTest, AWriteRemovesWhatDeadWritersLeftInItsFolderAlsoWhenItFails) {
+    const pid_t dead = fork();
+    if (dead == 0)
+        _exit(EXIT_SUCCESS);
+    waitpid(dead, nullptr, 0);
+    const TempFolder folder;
+    const std::string stale = "quests.bin." + std::to_string(dead) + ".tmp";
+    folder.write(stale, "half");
+    std::filesystem::create_directory(folder.path() / "taken");
+
+    EXPECT_THROW(Loom::writeFileAtomically(folder.path() / "taken", "whole"), Loom::Exception);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / stale));
 }
 
 } // namespace

@@ -113,7 +113,7 @@ TEST_F(SaveGameTest, AWriteThatFailsHalfWayKeepsTheOldSave) {
     EXPECT_EQ(readSave("one.sav"), before);
 }
 
-TEST_F(SaveGameTest, ASaveRemovesWhatDeadProgramsLeftHalfWrittenAndNothingElse) {
+TEST_F(SaveGameTest, WhatDeadProgramsLeftHalfWrittenGoesAtEachSaveAndStartAndNothingElse) {
     const pid_t dead = fork();
     if (dead == 0)
         _exit(EXIT_SUCCESS);
@@ -130,13 +130,25 @@ TEST_F(SaveGameTest, ASaveRemovesWhatDeadProgramsLeftHalfWrittenAndNothingElse) 
         {leftBy("autosave_0.sav", getpid()), true},       {"notes.tmp", true},
         {"notes." + std::to_string(dead) + ".txt", true}, {"notes.12ab.tmp", true},
     };
-    for (const auto& file : files)
-        userFolder.write(std::filesystem::path("saves") / file.name, "half");
+    const auto leaveIn = [&](const std::filesystem::path& folder) {
+        for (const auto& file : files)
+            userFolder.write(folder / file.name, "half");
+    };
+    const auto expectSwept = [&](const std::filesystem::path& folder, const char* when) {
+        for (const auto& file : files)
+            EXPECT_EQ(std::filesystem::exists(userFolder.path() / folder / file.name), file.stays)
+                << file.name << " in '" << folder.string() << "' " << when;
+    };
 
+    leaveIn("saves");
     ASSERT_TRUE(game->saveGame("one"));
-    for (const auto& file : files)
-        EXPECT_EQ(std::filesystem::exists(app().getUserSaveDirectory() + "/" + file.name), file.stays)
-            << file.name;
+    expectSwept("saves", "after a save");
+
+    leaveIn("saves");
+    leaveIn("");
+    start();
+    expectSwept("saves", "after a start");
+    expectSwept("", "after a start");
 }
 
 TEST_F(SaveGameTest, AQuestFileResetsItsOwnQuestsAndLeavesTheOthers) {

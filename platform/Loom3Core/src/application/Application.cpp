@@ -1,6 +1,7 @@
 #include "Loom/Application.h"
 
 #include "Loom/ApplicationModule.h"
+#include "Loom/AtomicFile.h"
 #include "Loom/Logging.h"
 #include "Loom/ObjectPickerTask.h"
 #include "Loom/RenderTask.h"
@@ -41,6 +42,9 @@ const ObjectName Application::EventStringTableInitialized = "EventStringTableIni
 Application::Application(ApplicationOptions options)
     : Object("Application"), mOptions(prepareFolders(std::move(options))),
       mSubsystems(std::make_unique<Subsystems>(mOptions)) {
+    // What a run that died while writing left behind. The folder is this run's now.
+    removeStaleTemporaryFiles(mOptions.userDirectory);
+    removeStaleTemporaryFiles(getUserSaveDirectory());
     RenderTask::setSimpleRenderingEnabled(false);
     registerSettings();
 }

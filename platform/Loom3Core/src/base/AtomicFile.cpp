@@ -91,6 +91,7 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view con
     try {
         const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
         std::filesystem::create_directories(folder);
+        removeStaleTemporaryFiles(folder);
 
         const File file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
         file.append(contents);

@@ -52,7 +52,6 @@ bool ApplicationModule::saveGame(const std::string& name) {
         const Ptr<SaveGameDesc> save = createSaveGameDesc();
         save->initFromGameState();
         writeFileAtomically(path, save->storeAsBytes());
-        removeStaleTemporaryFiles(mApplication.getUserSaveDirectory());
         indexSaveFolder(mApplication.getUserSaveDirectory());
     } catch (const std::exception& error) {
         logDebugError(kSource, "Cannot save the game '" + name + "': " + error.what());
