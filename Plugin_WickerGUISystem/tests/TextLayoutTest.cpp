@@ -3,6 +3,10 @@
 #include "Wicker/Matrix2D.h"
 #include "core/Font.h"
 #include "core/FontLoader.h"
+#include "core/TextQuads.h"
+
+#include <algorithm>
+#include <span>
 
 using namespace Wicker::GUI;
 
@@ -204,4 +208,82 @@ TEST_F(TextLayoutTest, KerningReachesAcrossBlanksButNotIntoTheWidthOfALine) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(corners(c.text, c.width, c.alignment), c.corners) << c.text.substr(0, 10) << " " << c.width;
+}
+
+namespace {
+
+/// The bytes of the vertices, as "x y z colour u v" each.
+std::string showVertices(std::span<const Vertex> vertices) {
+    std::string shown;
+    for (const Vertex& vertex : vertices)
+        shown += Loom::toString(vertex.x) + " " + Loom::toString(vertex.y) + " " + Loom::toString(vertex.z) +
+                 " " + Loom::toString(vertex.colour) + " " + Loom::toString(vertex.u) + " " +
+                 Loom::toString(vertex.v) + "\n";
+    return shown;
+}
+
+} // namespace
+
+TEST(TextQuadsTest, TheFourWideWriterWritesWhatTheCornerWriterDoes) {
+    const struct {
+        Ogre::Vector2 topLeft;
+        Ogre::Vector2 bottomRight;
+    } cases[] = {
+        {{0, 0}, {8, 12}},
+        {{0.5f, 1.5f}, {-0.5f, -1.5f}}, // halves go up, on both sides of zero
+        {{10.49f, -3.51f}, {1280.25f, 959.75f}},
+    };
+    for (const auto& c : cases) {
+        const Float4 uvs{0.125f, 0.25f, 0.375f, 0.5f};
+        std::array<Vertex, kVerticesPerQuad> fourWide{};
+        std::array<Vertex, kVerticesPerQuad> cornerByCorner{};
+        writeRectangle(fourWide.data(),
+                       snap(Float4{c.topLeft.x, c.topLeft.y, c.bottomRight.x, c.bottomRight.y}), uvs,
+                       depthAndColour(0x80FF4020));
+        writeQuad(cornerByCorner.data(), cornersBetween(snap(c.topLeft), snap(c.bottomRight)),
+                  cornersBetween({uvs[0], uvs[1]}, {uvs[2], uvs[3]}), 0x80FF4020);
+        EXPECT_EQ(showVertices(fourWide), showVertices(cornerByCorner)) << c.topLeft << " " << c.bottomRight;
+    }
+}
+
+TEST_F(TextLayoutTest, AGlyphComesOutTheSameWhetherOrNotAnEffectCouldMoveIt) {
+    // Glyphs with fractions in their offsets, so that each corner is rounded.
+    Font font;
+    FontLoader(font).load("common lineHeight=20 scaleW=64 scaleH=16\n"
+                          "char id=32 x=0 y=0 width=0 height=0 xadvance=7\n"
+                          "char id=97 x=8 y=0 width=7 height=11 xoffset=1 yoffset=3 xadvance=9\n"
+                          "char id=98 x=16 y=0 width=9 height=13 xoffset=-1 yoffset=1 xadvance=11\n");
+    const TextEffect standStill{.type = TextEffect::Type::OffsetX, .value = 0};
+    const TextEffect* const effects[] = {&standStill};
+    const auto write = [&](eHorizontalAlignment horizontal, eVerticalAlignment vertical,
+                           const Matrix2D& transform, std::span<const TextEffect* const> withEffects) {
+        const std::string_view text = "ab ba\nbab";
+        std::vector<Vertex> vertices(text.size() * kVerticesPerQuad);
+        const unsigned count = font.renderText(
+            {.text = text,
+             .images = {},
+             .boxSize = {33.3f, 97},
+             .horzAlignment = horizontal,
+             .vertAlignment = vertical,
+             .scale = 1.3f,
+             .lineSpacing = 1,
+             .charSpacing = 0},
+            {.origin = {2.5f, 0.25f}, .transform = transform, .colour = 0xFF102030, .effects = withEffects},
+            vertices.data(), nullptr);
+        return showVertices(std::span(vertices).first(count * kVerticesPerQuad));
+    };
+
+    const Matrix2D scaledAndMoved(1.5f, 0, 10.75f, 0, 0.75f, -3.5f, 0, 0, 1);
+    for (const eHorizontalAlignment horizontal :
+         {eHorizontalAlignment::Left, eHorizontalAlignment::Center, eHorizontalAlignment::Justify}) {
+        for (const eVerticalAlignment vertical : {eVerticalAlignment::Top, eVerticalAlignment::Bottom}) {
+            for (const Matrix2D& transform : {Matrix2D::IDENTITY, scaledAndMoved}) {
+                const std::string plain = write(horizontal, vertical, transform, {});
+                EXPECT_EQ(plain, write(horizontal, vertical, transform, effects))
+                    << static_cast<int>(horizontal) << " " << static_cast<int>(vertical);
+                EXPECT_EQ(std::count(plain.begin(), plain.end(), '\n'),
+                          7 * kVerticesPerQuad); // none for the blank
+            }
+        }
+    }
 }

@@ -5,23 +5,16 @@
 #include "Wicker/ImageSet.h"
 #include "Wicker/Matrix2D.h"
 #include "core/FontLoader.h"
+#include "core/TextQuads.h"
 #include "core/Typesetter.h"
 
-#include <array>
-#include <bit>
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <type_traits>
+#include <optional>
 
 namespace Wicker::GUI {
 namespace {
-
-/// Top left, top right, bottom right, bottom left.
-using Corners = std::array<Ogre::Vector2, 4>;
-
-inline Corners cornersBetween(Ogre::Vector2 topLeft, Ogre::Vector2 bottomRight) {
-    return {topLeft, {bottomRight.x, topLeft.y}, bottomRight, {topLeft.x, bottomRight.y}};
-}
 
 inline Corners cornersOf(Ogre::Vector2 topLeft, Ogre::Vector2 size) {
     return cornersBetween(topLeft, topLeft + size);
@@ -30,53 +23,6 @@ inline Corners cornersOf(Ogre::Vector2 topLeft, Ogre::Vector2 size) {
 template <class Function>
 inline Corners moveEach(const Corners& corners, Function&& move) {
     return {move(corners[0]), move(corners[1]), move(corners[2]), move(corners[3])};
-}
-
-/// To the nearest pixel, where a glyph is sharp; halves go up. Several times faster than std::floor.
-inline float snap(float coordinate) {
-    constexpr float kTieBreaker = 1.0f / 512;
-    constexpr float kWithoutFraction = 3 << 22; // a float of this size holds whole numbers only
-    return coordinate + kTieBreaker + kWithoutFraction - kWithoutFraction;
-}
-
-inline Ogre::Vector2 snap(Ogre::Vector2 point) {
-    return {snap(point.x), snap(point.y)};
-}
-
-inline void writeQuad(Vertex* out, const Corners& points, const Corners& uvs, std::uint32_t colour) {
-    const auto write = [&](std::size_t corner) {
-        *out++ = {points[corner].x, points[corner].y, kVertexDepth, colour, uvs[corner].x, uvs[corner].y};
-    };
-    write(0), write(1), write(2);
-    write(3), write(0), write(2);
-}
-
-/// Four floats, which the compiler keeps in one register.
-using Float4 [[gnu::vector_size(16)]] = float;
-
-// The numbers of snap(), for four coordinates at a time.
-constexpr Float4 kTieBreakers{1.0f / 512, 1.0f / 512, 1.0f / 512, 1.0f / 512};
-constexpr Float4 kWithoutFractions{3 << 22, 3 << 22, 3 << 22, 3 << 22};
-
-/// The quad that writeQuad() gives for an upright rectangle in one colour, as nine stores of four floats.
-/// The edges and the texture coordinates come as left, top, right and bottom; the z and the colour as
-/// z, colour, z, colour.
-inline void writeRectangle(Vertex* out, Float4 edges, Float4 uvs, Float4 depthAndColour) {
-    static_assert(sizeof(Vertex) == 6 * sizeof(float) && offsetof(Vertex, colour) == 3 * sizeof(float));
-    const auto put = [bytes = reinterpret_cast<unsigned char*>(out)](std::size_t index, Float4 floats) {
-        std::memcpy(bytes + index * sizeof(Float4), &floats, sizeof(Float4));
-    };
-    // Top left, top right, bottom right, bottom left, top left, bottom right.
-    const Float4 topLeft = __builtin_shufflevector(edges, depthAndColour, 0, 1, 4, 5);
-    put(0, topLeft);
-    put(1, __builtin_shufflevector(uvs, edges, 0, 1, 6, 5));
-    put(2, __builtin_shufflevector(depthAndColour, uvs, 0, 1, 6, 5));
-    put(3, __builtin_shufflevector(edges, depthAndColour, 2, 3, 4, 5));
-    put(4, __builtin_shufflevector(uvs, edges, 2, 3, 4, 7));
-    put(5, __builtin_shufflevector(depthAndColour, uvs, 0, 1, 4, 7));
-    put(6, topLeft);
-    put(7, __builtin_shufflevector(uvs, edges, 0, 1, 6, 7));
-    put(8, __builtin_shufflevector(depthAndColour, uvs, 0, 1, 6, 7));
 }
 
 bool onlyScalesAndMoves(const Matrix2D& transform) {
@@ -92,12 +38,11 @@ public:
         : mFont(font), mLayout(layout), mPaint(paint), mTop(top), mScale(layout.scale),
           mIsLowered(layout.vertAlignment != eVerticalAlignment::Top),
           mKeepsRectangles(paint.effects.empty() && onlyScalesAndMoves(paint.transform)) {
-        const auto colour = std::bit_cast<float>(paint.colour);
         const Ogre::Vector2 scale = paint.transform.getScale();
         const Ogre::Vector2 translation = paint.transform.getTranslation();
         mUprightScale = Float4{scale.x, scale.y, scale.x, scale.y};
         mUprightTranslation = Float4{translation.x, translation.y, translation.x, translation.y};
-        mDepthAndColour = Float4{kVertexDepth, colour, kVertexDepth, colour};
+        mDepthAndColour = depthAndColour(paint.colour);
         mDrop = Float4{0, top, 0, top};
         mScales = Float4{layout.scale, layout.scale, layout.scale, layout.scale};
     }
@@ -107,42 +52,22 @@ public:
 
     /// Returns where the next quad goes. Plain, when isPlain() is known.
     template <bool kPlain>
-    [[gnu::always_inline]] Vertex* writeGlyph(Vertex* out, const Glyph& glyph, const Ogre::Vector2& pen,
-                                              std::size_t position) const {
+    Vertex* writeGlyph(Vertex* out, const Glyph& glyph, const Ogre::Vector2& pen,
+                       std::size_t position) const {
         if (glyph.blank)
             return out;
-        const float scale = mScale;
-        if (kPlain || mKeepsRectangles) [[likely]] {
-            static_assert(offsetof(Glyph, offset) == offsetof(Glyph, size) + sizeof(Ogre::Vector2));
-            Float4 sizeAndOffset;
-            std::memcpy(&sizeAndOffset, &glyph.size, sizeof sizeAndOffset);
-            sizeAndOffset *= mScales;
-            // Right from left and bottom from top, as the corners are found below.
-            const Float4 topLeft = Float4{pen.x, pen.y, pen.x, pen.y} +
-                                   __builtin_shufflevector(sizeAndOffset, sizeAndOffset, 2, 3, 2, 3);
-            Float4 edges = topLeft + __builtin_shufflevector(sizeAndOffset, Float4{}, 4, 5, 0, 1);
-            if (!kPlain && mIsLowered)
-                edges = snapRectangle(edges) + mDrop;
-            Float4 uvs;
-            std::memcpy(&uvs, glyph.uvs.data(), sizeof uvs);
-            writeRectangle(out, snapRectangle(edges * mUprightScale + mUprightTranslation), uvs,
-                           mDepthAndColour);
-        } else {
-            std::uint32_t colour = mPaint.colour;
-            const Corners corners =
-                moveEach(applyTextEffects(static_cast<int>(position),
-                                          cornersOf(pen + glyph.offset * scale, glyph.size * scale), colour),
-                         [this](auto corner) { return toScreen(corner); });
-            writeQuad(out, corners,
-                      cornersBetween({glyph.uvs[0], glyph.uvs[1]}, {glyph.uvs[2], glyph.uvs[3]}), colour);
-        }
+        if (kPlain || mKeepsRectangles) [[likely]]
+            writeUprightGlyph<kPlain>(out, glyph, pen);
+        else
+            writeMovedGlyph(out, glyph, pen, position);
         return out + kVerticesPerQuad;
     }
 
     /// In its own colours, and untouched by the effects.
-    void writeImage(Vertex* out, const EmbeddedImageInfo& info, const Ogre::Vector2& pen) const {
+    void writeImage(Vertex* out, std::size_t index, const Ogre::Vector2& pen) const {
         constexpr std::uint32_t kWhite = 0x00FFFFFF;
 
+        const EmbeddedImageInfo& info = mLayout.images[index];
         const Image& image = *info.image;
         const float scale = info.scale * mLayout.scale;
         const Ogre::Vector2 size(static_cast<float>(image.width), static_cast<float>(image.height));
@@ -158,9 +83,34 @@ public:
     }
 
 private:
-    /// As snap(), with the numbers kept at hand: the compiler would build them anew for each glyph.
-    [[gnu::always_inline]] Float4 snapRectangle(Float4 edges) const {
-        return edges + mTieBreakers + mWithoutFractions - mWithoutFractions;
+    /// Four floats at a time.
+    template <bool kPlain>
+    void writeUprightGlyph(Vertex* out, const Glyph& glyph, const Ogre::Vector2& pen) const {
+        static_assert(offsetof(Glyph, offset) == offsetof(Glyph, size) + sizeof(Ogre::Vector2));
+        Float4 sizeAndOffset;
+        std::memcpy(&sizeAndOffset, &glyph.size, sizeof sizeAndOffset);
+        sizeAndOffset *= mScales;
+        // Right from left and bottom from top, as the corners are found below.
+        const Float4 topLeft = Float4{pen.x, pen.y, pen.x, pen.y} +
+                               __builtin_shufflevector(sizeAndOffset, sizeAndOffset, 2, 3, 2, 3);
+        Float4 edges = topLeft + __builtin_shufflevector(sizeAndOffset, Float4{}, 4, 5, 0, 1);
+        if (!kPlain && mIsLowered)
+            edges = snap(edges) + mDrop;
+        Float4 uvs;
+        std::memcpy(&uvs, glyph.uvs.data(), sizeof uvs);
+        writeRectangle(out, snap(edges * mUprightScale + mUprightTranslation), uvs, mDepthAndColour);
+    }
+
+    /// Corner by corner, as the effects and the transform take each.
+    void writeMovedGlyph(Vertex* out, const Glyph& glyph, const Ogre::Vector2& pen,
+                         std::size_t position) const {
+        std::uint32_t colour = mPaint.colour;
+        const Corners corners =
+            moveEach(applyTextEffects(static_cast<int>(position),
+                                      cornersOf(pen + glyph.offset * mScale, glyph.size * mScale), colour),
+                     [this](auto corner) { return toScreen(corner); });
+        writeQuad(out, corners, cornersBetween({glyph.uvs[0], glyph.uvs[1]}, {glyph.uvs[2], glyph.uvs[3]}),
+                  colour);
     }
 
     Ogre::Vector2 toScreen(Ogre::Vector2 point) const {
@@ -188,7 +138,6 @@ private:
     const Font& mFont;
     const TextLayout& mLayout;
     const TextPaint& mPaint;
-    // Copies, which the vertices that are written cannot change as far as the compiler knows.
     float mTop;
     float mScale;
     bool mIsLowered;       // aligned to the middle or the bottom of the box
@@ -199,26 +148,60 @@ private:
     Float4 mDepthAndColour;
     Float4 mDrop;
     Float4 mScales;
-    Float4 mTieBreakers = kTieBreakers;
-    Float4 mWithoutFractions = kWithoutFractions;
 };
 
-/// Writes the characters of a line as the typesetter breaks it; plainly, when Plain is std::true_type.
-template <class Plain, class WriteGlyph, class OnImage>
-struct LinePen {
-    static constexpr bool kWrites = true;
-    float x;
-    WriteGlyph& writeGlyph;
-    OnImage& writeImage;
-    Vertex*& out;
+/// Writes the quads of the characters that it takes; plainly, when isPlain() is known.
+template <bool kPlain>
+class QuadPen {
+public:
+    QuadPen(const QuadWriter& writer, Vertex* glyphQuads, Vertex* imageQuads)
+        : mWriter(writer), mOut(glyphQuads), mImageQuads(imageQuads) {}
 
-    [[gnu::always_inline]] void onGlyph(const Glyph& glyph, float at, std::size_t end) {
-        writeGlyph(Plain(), glyph, at, end);
+    float x = 0;
+    float y = 0;
+
+    void onGlyph(const PlacedCharacter& character) {
+        x += character.kerning;
+        mOut = mWriter.writeGlyph<kPlain>(mOut, *character.glyph, {x, y}, character.end);
+        x += character.advance;
     }
-    void onImage(std::size_t index, float at) { writeImage(index, at); }
-    Vertex* mark() const { return out; }
-    void rollBack(Vertex* written) { out = written; }
+    void onImage(std::optional<std::size_t> index, const PlacedCharacter& character) {
+        if (index)
+            mWriter.writeImage(mImageQuads + *index * kVerticesPerQuad, *index, {x, y});
+        x += character.advance;
+    }
+    Vertex* mark() const { return mOut; }
+    void rollBack(Vertex* out) { mOut = out; }
+
+private:
+    const QuadWriter& mWriter;
+    Vertex* mOut;
+    Vertex* mImageQuads;
 };
+
+/// Returns where the glyph quads end.
+template <bool kPlain>
+Vertex* writeLines(Typesetter& typesetter, const QuadWriter& writer, const TextLayout& layout,
+                   const TextPaint& paint, Vertex* glyphQuads, Vertex* imageQuads) {
+    // A line aligned to the left starts where the box does, and is written as it is broken.
+    const bool isWrittenAtOnce = layout.horzAlignment == eHorizontalAlignment::Left;
+
+    QuadPen<kPlain> pen(writer, glyphQuads, imageQuads);
+    pen.y = paint.origin.y;
+    for (std::size_t begin = 0; begin < typesetter.getText().getTextLength();
+         pen.y += typesetter.getLineAdvance()) {
+        if (isWrittenAtOnce) {
+            pen.x = paint.origin.x;
+            begin = typesetter.breakLine(begin, pen).next;
+        } else {
+            const Typesetter::Line line = typesetter.breakLine(begin);
+            pen.x = paint.origin.x + line.x;
+            typesetter.walk(line, pen);
+            begin = line.next;
+        }
+    }
+    return pen.mark();
+}
 
 } // namespace
 
@@ -228,56 +211,20 @@ void Font::load(const std::string& fileName) {
 
 unsigned Font::renderText(const TextLayout& layout, const TextPaint& paint, Vertex* glyphQuads,
                           Vertex* imageQuads) const {
-    const Typesetter typesetter(*this, layout);
+    Typesetter typesetter(*this, layout, mLineCharacters);
     const QuadWriter writer(*this, layout, paint, typesetter.getTop());
 
     // An image whose character has been edited away keeps a quad without an area.
     std::fill_n(imageQuads, layout.images.size() * kVerticesPerQuad, Vertex{});
 
-    Vertex* out = glyphQuads;
-    float y = paint.origin.y;
-    // Into each loop over the characters, which it is most of.
-    const auto writeGlyph = [&](auto plain, const Glyph& glyph, float x, std::size_t position)
-        __attribute__((always_inline)) {
-        out = writer.writeGlyph<decltype(plain)::value>(out, glyph, {x, y}, position);
-    };
-    const auto onGlyph = [&](const Glyph& glyph, float x, std::size_t position)
-        __attribute__((always_inline)) {
-        writeGlyph(std::false_type(), glyph, x, position);
-    };
-    const auto onImage = [&](std::size_t index, float x) {
-        writer.writeImage(imageQuads + index * kVerticesPerQuad, layout.images[index], {x, y});
-    };
-
-    // A line aligned to the left starts where the box does, and is written while it is broken.
-    const bool isWrittenAtOnce = layout.horzAlignment == eHorizontalAlignment::Left;
-
-    // Room for the characters of most lines; a longer one is read again as it is written.
-    std::array<Typesetter::Placed, 256> placed;
-    for (std::size_t begin = 0; begin < typesetter.getText().getTextLength();
-         y += typesetter.getLineAdvance()) {
-        if (isWrittenAtOnce && writer.isPlain()) {
-            LinePen<std::true_type, decltype(writeGlyph), decltype(onImage)> pen{paint.origin.x, writeGlyph,
-                                                                                 onImage, out};
-            begin = typesetter.breakLine(begin, {}, pen).next;
-            continue;
-        }
-        if (isWrittenAtOnce) {
-            LinePen<std::false_type, decltype(writeGlyph), decltype(onImage)> pen{paint.origin.x, writeGlyph,
-                                                                                  onImage, out};
-            begin = typesetter.breakLine(begin, {}, pen).next;
-            continue;
-        }
-        Typesetter::Line line = typesetter.breakLine(begin, placed);
-        line.x += paint.origin.x;
-        typesetter.walk(line, onGlyph, onImage);
-        begin = line.next;
-    }
-    return static_cast<unsigned>((out - glyphQuads) / kVerticesPerQuad);
+    Vertex* const end = writer.isPlain()
+                            ? writeLines<true>(typesetter, writer, layout, paint, glyphQuads, imageQuads)
+                            : writeLines<false>(typesetter, writer, layout, paint, glyphQuads, imageQuads);
+    return static_cast<unsigned>((end - glyphQuads) / kVerticesPerQuad);
 }
 
 Ogre::Vector2 Font::measureText(const TextLayout& layout, std::size_t caretIndex) const {
-    const Typesetter typesetter(*this, layout);
+    Typesetter typesetter(*this, layout, mLineCharacters);
     const EncodedText& text = typesetter.getText();
     caretIndex = std::min(caretIndex - caretIndex % text.getUnitLength(), text.getTextLength());
 

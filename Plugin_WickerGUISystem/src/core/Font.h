@@ -40,6 +40,19 @@ struct Glyph {
     }
 };
 
+/// A character of a line as breaking the line found it, so that writing it need not look at it again.
+struct PlacedCharacter {
+    /// Null for an inline image.
+    const Glyph* glyph;
+    /// Against the character before it on the line.
+    float kerning;
+    float advance;
+    /// The byte position after it.
+    std::size_t end;
+    /// A blank between two words, which justifying widens.
+    bool isSpace;
+};
+
 /// A text and all that decides where its characters go. Lengths are in pixels.
 struct TextLayout {
     std::string_view text;
@@ -81,8 +94,7 @@ public:
     /// The default glyph for a character that the font lacks.
     const Glyph& getGlyph(char32_t character) const { return mGlyphs[getGlyphIndex(character)]; }
 
-    /// The glyphs by character, for a loop to copy: what the loop writes then cannot change them as far as
-    /// the compiler knows.
+    /// The glyphs by character, as a value that a loop over a text holds.
     struct GlyphMap {
         const Glyph* glyphs;
         const std::uint32_t* indices;
@@ -122,6 +134,9 @@ private:
     std::vector<Glyph> mGlyphs = {Glyph()};
     std::vector<std::uint32_t> mGlyphIndices =
         std::vector<std::uint32_t>(kIndexedAlways, kDefaultGlyph); // by character
+    /// Room for the characters of a line of the text that is being laid out. Kept from text to text, so
+    /// that it grows to the longest text once; a font lays out one text at a time.
+    mutable std::vector<PlacedCharacter> mLineCharacters;
 };
 
 } // namespace Wicker::GUI

@@ -4,26 +4,24 @@
 
 #include <optional>
 #include <span>
-#include <utility>
+#include <vector>
 
 namespace Wicker::GUI {
 
 /// Breaks one text into lines and moves the pen along them. Lengths are pixels from the box's top left.
+///
+/// A pen takes the characters of a line in their order, as breaking the line measures them or as walk()
+/// hands on those that breaking kept, and keeps its own x. It has
+///
+///     void onGlyph(const PlacedCharacter&);
+///     void onImage(std::optional<std::size_t> index, const PlacedCharacter&); // none: it stands for none
+///
+/// and for breaking
+///
+///     Mark mark() const;   // what it has taken so far
+///     void rollBack(Mark); // forgets what it took since: a word that goes to the next line
 class Typesetter {
 public:
-    /// A character as breaking its line found it, so that walking the line need not look at it again.
-    struct Placed {
-        /// Null for an inline image.
-        const Glyph* glyph;
-        /// Against the character before it on the line.
-        float kerning;
-        /// With what justifying adds to a blank.
-        float advance;
-        /// The byte position after it.
-        std::size_t end;
-        bool isSpace;
-    };
-
     /// Positions are those of bytes in the text.
     struct Line {
         std::size_t begin;
@@ -33,63 +31,46 @@ public:
         float x = 0;
         /// What justifying adds to each blank.
         float extraPerSpace = 0;
-        /// Its characters, when there was room to keep them all.
-        std::span<const Placed> placed = {};
-        bool isPlaced = false;
+        /// Its characters, and a blank after them when the line breaks there; until the next line is broken.
+        std::span<const PlacedCharacter> placed = {};
     };
 
-    Typesetter(const Font& font, const TextLayout& layout);
+    /// Keeps the characters of each line in the room given, which grows to the length of the text.
+    Typesetter(const Font& font, const TextLayout& layout, std::vector<PlacedCharacter>& room);
 
     const EncodedText& getText() const { return mText; }
 
-    /// What a line's characters go to as it is broken: nothing.
-    struct NoPen {
-        static constexpr bool kWrites = false;
-        int mark() const { return 0; }
-        void rollBack(int) const {}
-    };
-
-    /// The line that begins there, aligned. A word that is wider than the box gets a line of its own. Keeps
-    /// its characters in the room given, when they fit.
-    Line breakLine(std::size_t begin, std::span<Placed> room = {}) const {
-        NoPen pen;
-        return breakLine(begin, room, pen);
-    }
-    /// Hands each character to the pen as walk() would, but while it measures them, where the line starts
-    /// at the pen's x whatever its width: when it is aligned to the left. The pen has
-    ///
-    ///     static constexpr bool kWrites = true;
-    ///     float x;
-    ///     void onGlyph(const Glyph& glyph, float x, std::size_t positionAfterIt);
-    ///     void onImage(std::size_t index, float x);
-    ///     Mark mark();          // what it has written so far
-    ///     void rollBack(Mark);  // forgets what it has written since, for a word that starts the next line
+    /// The line that begins there, aligned, with its characters kept. A word that is wider than the box gets
+    /// a line of its own.
+    Line breakLine(std::size_t begin);
+    /// Hands each character to the pen in place of keeping it, starting at the pen's x whatever the line's
+    /// width: for a line aligned to the left, which is then written as it is broken.
     template <class Pen>
-    Line breakLine(std::size_t begin, std::span<Placed> room, Pen& pen) const;
+    Line breakLine(std::size_t begin, Pen& pen) const;
+
     float getLineAdvance() const { return mLineAdvance; }
     /// The y of the first line: whole pixels when centred, and never above the box.
-    float getTop() const;
+    float getTop();
 
-    /// Calls onGlyph(glyph, x, position after it) or onImage(index, x) for each character of the line, and
-    /// returns the x after the last.
-    template <class OnGlyph, class OnImage>
-    float walk(const Line& line, OnGlyph&& onGlyph, OnImage&& onImage) const;
+    /// Hands the kept characters of the line that come before its end to the pen.
+    template <class Pen>
+    void walk(const Line& line, Pen& pen) const;
     /// The x after the line's last character.
     float advanceTextRun(const Line& line) const;
 
 private:
     template <class Pen>
-    class Placer;
+    class LineBreaker;
 
-    template <class OnGlyph, class OnImage>
-    float walkPlaced(const Line& line, OnGlyph&& onGlyph, OnImage&& onImage) const;
     void align(Line& line, float width) const;
-    std::size_t countImagesBefore(std::size_t position) const;
+    /// The inline image that the character 0x07 at that position stands for, if any.
+    std::optional<std::size_t> findImage(std::size_t position) const;
     float getAdvance(const Glyph& glyph) const { return (glyph.advance + mCharSpacing) * mLayout.scale; }
     float getAdvance(const EmbeddedImageInfo& info) const;
 
     const Font& mFont;
     const TextLayout& mLayout;
+    std::vector<PlacedCharacter>& mRoom;
     EncodedText mText;
     float mCharSpacing;
     float mLineAdvance;
@@ -97,219 +78,131 @@ private:
     float mSpaceWidth;
 };
 
-/// Keeps the characters of a line while it is broken, with their kerning against the one before, or hands
-/// them to the pen.
+/// Finds where a line ends, word by word, and hands each character to the pen as it measures it.
 template <class Pen>
-class Typesetter::Placer {
+class Typesetter::LineBreaker {
 public:
-    Placer(const Typesetter& typesetter, std::span<Placed> room, Pen& pen)
-        : mScale(typesetter.mLayout.scale), mCharSpacing(typesetter.mCharSpacing), mRoom(room.data()),
-          mNext(room.data()), mEnd(room.data() + room.size()), mIsLost(room.empty()), mPen(pen) {
-        if constexpr (Pen::kWrites)
-            mPenX = pen.x;
-    }
+    LineBreaker(const Typesetter& typesetter, Pen& pen)
+        : mTypesetter(typesetter), mPen(pen), mText(typesetter.mText),
+          mGlyphs(typesetter.mFont.getGlyphMap()), mLength(mText.getTextLength()),
+          mScale(typesetter.mLayout.scale), mCharSpacing(typesetter.mCharSpacing),
+          mBoxWidth(typesetter.mLayout.boxSize.x), mSpaceWidth(typesetter.mSpaceWidth) {}
 
-    /// Its kerning against the character before it on the line.
-    [[gnu::always_inline]] float placeGlyph(const Glyph& glyph, std::size_t end, bool isSpace) {
-        const float kerning = glyph.index < mKerning.size() ? mKerning[glyph.index] * mScale : 0;
-        const float advance = (glyph.advance + mCharSpacing) * mScale;
-        mKerning = glyph.kerning;
-        if constexpr (Pen::kWrites) {
-            mPenX += kerning;
-            mPen.onGlyph(glyph, mPenX, end);
-            mPenX += advance;
-        } else {
-            keep({&glyph, kerning, advance, end, isSpace});
-        }
-        return kerning;
-    }
-    /// Its index, when it stands for one.
-    void placeImage(float advance, std::size_t end, std::optional<std::size_t> image) {
-        mKerning = {};
-        if constexpr (Pen::kWrites) {
-            if (image) {
-                mPen.onImage(*image, mPenX);
-                mPenX += advance;
+    Line breakAt(std::size_t begin) {
+        Line line{begin, begin, begin};
+        float width = 0;
+        unsigned wordCount = 0;
+        for (;;) {
+            const auto taken = mPen.mark();
+            const Word word = measureWord(line.next);
+            const unsigned newCount = wordCount + (word.end > line.next ? 1 : 0);
+            const float newWidth = width + (newCount > 1 ? mSpaceWidth : 0) + word.width;
+            if (newCount > 1 && newWidth > mBoxWidth) {
+                mPen.rollBack(taken); // the word starts the next line
+                mTypesetter.align(line, width);
+                justify(line, width, wordCount);
+                return line;
             }
-        } else {
-            keep({nullptr, 0, advance, end, false});
+            wordCount = newCount;
+            width = newWidth;
+            line.end = word.end;
+            line.next = line.end < mLength ? line.end + mText.getUnitLength() : line.end; // past the break
+            if (!word.endsAtBlank) {
+                mTypesetter.align(line, width);
+                return line;
+            }
+            // It belongs to the line when another word follows.
+            placeGlyph(*mTypesetter.mSpaceGlyph, line.next, true);
         }
-    }
-
-    /// How many have been placed so far, and whether they all found room.
-    std::pair<std::size_t, bool> getCount() const {
-        return {mIsLost ? 0 : static_cast<std::size_t>(mNext - mRoom), !mIsLost};
     }
 
 private:
-    void keep(const Placed& character) {
-        if (mNext < mEnd)
-            *mNext++ = character;
-        else
-            mIsLost = true;
-    }
-
-    // Copies, which what is kept cannot overwrite as far as the compiler knows.
-    float mScale;
-    float mCharSpacing;
-    Placed* mRoom;
-    Placed* mNext;
-    Placed* mEnd;
-    bool mIsLost;
-    std::span<const float> mKerning; // against the last character kept
-    Pen& mPen;
-    float mPenX = 0; // a copy, which what the pen writes cannot overwrite as far as the compiler knows
-};
-
-template <class Pen>
-Typesetter::Line Typesetter::breakLine(std::size_t begin, std::span<Placed> room, Pen& pen) const {
-    // Copies, which what is kept cannot overwrite as far as the compiler knows.
-    const EncodedText text = mText;
-    const Font::GlyphMap glyphs = mFont.getGlyphMap();
-    const float scale = mLayout.scale;
-    const float charSpacing = mCharSpacing;
-    const float boxWidth = mLayout.boxSize.x;
-    const std::size_t length = text.getTextLength();
-    const Glyph& spaceGlyph = *mSpaceGlyph;
-    Placer<Pen> placer(*this, room, pen);
-
     struct Word {
         std::size_t end;
         float width;
         bool endsAtBlank;
     };
-    // Up to the next blank or line feed, or else the end of the text; as walk() goes.
-    const auto measureWord = [&](std::size_t position) -> Word {
-        float x = 0;
+
+    /// Up to the next blank or line feed, or else the end of the text; as walk() goes.
+    Word measureWord(std::size_t position) {
+        float width = 0;
         bool hasPrevious = false; // a glyph of the word just before
-        while (position < length) {
-            const Utf8::Character character = text.getTextChar(position);
-            if (character.code <= ' ') [[unlikely]] {
+        while (position < mLength) {
+            const Utf8::Character character = mText.getTextChar(position);
+            if (character.code <= ' ') [[unlikely]] { // the blank, the line feed, the image character
                 if (character.code == ' ' || character.code == '\n')
-                    return {position, x, character.code == ' '};
+                    return {position, width, character.code == ' '};
                 if (character.code == kImageCharacter) {
-                    float advance = 0;
-                    std::optional<std::size_t> image;
-                    if (const std::size_t index = countImagesBefore(position);
-                        index < mLayout.images.size() && mLayout.images[index].image) {
-                        advance = getAdvance(mLayout.images[index]);
-                        image = index;
-                    }
+                    width += placeImage(position, position + character.length);
                     position += character.length;
-                    placer.placeImage(advance, position, image);
-                    x += advance;
                     hasPrevious = false;
                     continue;
                 }
             }
-            const Glyph& glyph = glyphs[character.code];
             position += character.length;
-            const float kerning = placer.placeGlyph(glyph, position, false);
-            if (hasPrevious)
-                x += kerning;
-            x += (glyph.advance + charSpacing) * scale;
+            const PlacedCharacter placed = placeGlyph(mGlyphs[character.code], position, false);
+            width += (hasPrevious ? placed.kerning : 0) + placed.advance;
             hasPrevious = true;
         }
-        return {position, x, false};
-    };
-
-    // The line as far as it has been found, in locals that what is kept cannot overwrite.
-    std::size_t end = begin;
-    std::size_t next = begin;
-    std::pair<std::size_t, bool> placed;
-    float width = 0;
-    unsigned wordCount = 0;
-    bool isFull = false;
-    for (;;) {
-        const auto written = pen.mark();
-        const Word word = measureWord(next);
-        const unsigned newCount = wordCount + (word.end > next);
-        const float newWidth = width + (newCount > 1 ? mSpaceWidth : 0) + word.width;
-        isFull = newCount > 1 && newWidth > boxWidth;
-        if (isFull) {
-            pen.rollBack(written); // the word starts the next line
-            break;
-        }
-
-        wordCount = newCount;
-        width = newWidth;
-        end = word.end;
-        next = end < length ? end + text.getUnitLength() : end; // past a blank or a line feed
-        placed = placer.getCount();
-        if (!word.endsAtBlank)
-            break;
-        // It belongs to the line when another word follows.
-        placer.placeGlyph(spaceGlyph, next, true);
+        return {position, width, false};
     }
 
-    const auto [placedCount, isPlaced] = placed;
-    Line line{begin, end, next};
-    line.placed = {room.data(), placedCount};
-    line.isPlaced = isPlaced;
-    align(line, width);
-    if (mLayout.horzAlignment == eHorizontalAlignment::Justify && isFull && wordCount > 1) {
-        line.extraPerSpace = (boxWidth - width) / static_cast<float>(wordCount - 1);
-        for (Placed& character : room.first(placedCount))
-            if (character.isSpace)
-                character.advance += line.extraPerSpace;
+    PlacedCharacter placeGlyph(const Glyph& glyph, std::size_t end, bool isSpace) {
+        const float kerning = glyph.index < mKerning.size() ? mKerning[glyph.index] * mScale : 0;
+        mKerning = glyph.kerning;
+        const PlacedCharacter placed{&glyph, kerning, (glyph.advance + mCharSpacing) * mScale, end, isSpace};
+        mPen.onGlyph(placed);
+        return placed;
     }
-    return line;
+
+    /// Returns its advance. One that stands for no image takes no room.
+    float placeImage(std::size_t position, std::size_t end) {
+        const std::optional<std::size_t> image = mTypesetter.findImage(position);
+        const float advance = image ? mTypesetter.getAdvance(mTypesetter.mLayout.images[*image]) : 0;
+        mKerning = {};
+        mPen.onImage(image, {nullptr, 0, advance, end, false});
+        return advance;
+    }
+
+    /// Spreads what the line lacks of the box's width over its blanks, when the line breaks within a text.
+    void justify(Line& line, float width, unsigned wordCount) const {
+        if (mTypesetter.mLayout.horzAlignment == eHorizontalAlignment::Justify && wordCount > 1)
+            line.extraPerSpace = (mBoxWidth - width) / static_cast<float>(wordCount - 1);
+    }
+
+    const Typesetter& mTypesetter;
+    Pen& mPen;
+    // Not a copy, whose address decoding a long character takes: that puts the whole of this object into
+    // memory, and costs a tenth of writing a text.
+    const EncodedText& mText;
+    const Font::GlyphMap mGlyphs;
+    const std::size_t mLength;
+    const float mScale;
+    const float mCharSpacing;
+    const float mBoxWidth;
+    const float mSpaceWidth;
+    std::span<const float> mKerning; // of the character placed last, against the one that follows
+};
+
+template <class Pen>
+Typesetter::Line Typesetter::breakLine(std::size_t begin, Pen& pen) const {
+    return LineBreaker<Pen>(*this, pen).breakAt(begin);
 }
 
-template <class OnGlyph, class OnImage>
-float Typesetter::walk(const Line& line, OnGlyph&& onGlyph, OnImage&& onImage) const {
-    if (line.isPlaced)
-        return walkPlaced(line, onGlyph, onImage);
-
-    // Copies, which what the callbacks write cannot overwrite as far as the compiler knows.
-    const EncodedText text = mText;
-    const Font::GlyphMap glyphs = mFont.getGlyphMap();
-    const float scale = mLayout.scale;
-    const float charSpacing = mCharSpacing;
-    const float extraPerSpace = line.extraPerSpace;
-
-    float x = line.x;
-    const Glyph* previous = nullptr;
-    for (std::size_t position = line.begin; position < line.end;) {
-        const Utf8::Character character = text.getTextChar(position);
-        if (character.code == kImageCharacter) [[unlikely]] {
-            // One that stands for no image takes no room.
-            if (const std::size_t index = countImagesBefore(position);
-                index < mLayout.images.size() && mLayout.images[index].image) {
-                onImage(index, x);
-                x += getAdvance(mLayout.images[index]);
-            }
-            previous = nullptr;
+template <class Pen>
+void Typesetter::walk(const Line& line, Pen& pen) const {
+    std::size_t position = line.begin; // of the character
+    for (PlacedCharacter character : line.placed) {
+        if (position >= line.end)
+            return;
+        if (character.glyph) {
+            character.advance += character.isSpace ? line.extraPerSpace : 0;
+            pen.onGlyph(character);
         } else {
-            const Glyph& glyph = glyphs[character.code];
-            if (previous)
-                x += previous->getKerning(glyph) * scale;
-            onGlyph(glyph, x, position + character.length);
-            x += (glyph.advance + charSpacing) * scale + (character.code == ' ' ? extraPerSpace : 0);
-            previous = &glyph;
+            pen.onImage(findImage(position), character);
         }
-        position += character.length;
+        position = character.end;
     }
-    return x;
-}
-
-template <class OnGlyph, class OnImage>
-float Typesetter::walkPlaced(const Line& line, OnGlyph&& onGlyph, OnImage&& onImage) const {
-    const unsigned unitLength = mText.getUnitLength();
-
-    float x = line.x;
-    for (const Placed& character : line.placed) {
-        if (!character.glyph) [[unlikely]] {
-            if (const std::size_t index = countImagesBefore(character.end - unitLength);
-                index < mLayout.images.size() && mLayout.images[index].image)
-                onImage(index, x);
-        } else {
-            x += character.kerning;
-            onGlyph(*character.glyph, x, character.end);
-        }
-        x += character.advance;
-    }
-    return x;
 }
 
 } // namespace Wicker::GUI

@@ -240,7 +240,8 @@ TEST(TextFormTest, DecimalsOfAnyLengthReadAsTheStandardLibraryReadsThem) {
 }
 
 TEST(TextFormTest, RectanglesOfWholeNumbersReadAsTheStandardLibraryReadsThem) {
-    // Around the 32 bytes that are looked at all at once, and the seven digits that make a float exactly.
+    // Around the 62 bytes and the nine digits that the quick reader takes, and the integers above 2^24, which
+    // a float does not all hold.
     std::uint64_t state = 7;
     const auto next = [&state] {
         state = state * 6364136223846793005u + 1442695040888963407u;
@@ -287,6 +288,7 @@ TEST(TextFormTest, EachTypeReadsItsFormsAndFallsBackOnOthers) {
         {reread<Ogre::Vector2>("1"), "0 0"},
         {reread<Ogre::Vector4>("1 2 3 4 5"), "0 0 0 0"},
         {reread<Ogre::ColourValue>("0 0.5 0"), "0 0.5 0 1"},
+        {reread<Ogre::ColourValue>("0.25 0.5 0 0.75"), "0.25 0.5 0 0.75"},
         {reread<Ogre::ColourValue>("red"), "1 1 1 1"},
         {reread<UVector2>("0.5 -10 0 20"), "0.5,-10 0,20"},
         {reread<URect>("0,1 0,2 1,3 1,4"), "0,1 0,2 1,3 1,4"},

@@ -4,15 +4,10 @@
 #include "Loom/StringUtil.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace Loom {
 namespace {
@@ -93,63 +88,6 @@ bool readPlainFloats(std::string_view text, std::array<float, Count>& values) {
     return at == end;
 }
 
-#ifdef __SSE2__
-/// Reads the commonest form of all, whole numbers of at most seven digits parted by blanks and commas in a
-/// text of at most 32 bytes, by looking at all its bytes at once. Every such number is a float exactly.
-/// False for any other text.
-template <std::size_t Count>
-bool readWholeFloats(std::string_view text, std::array<float, Count>& values) {
-    constexpr std::size_t kMaxLength = 32;
-    constexpr int kMaxDigits = 7; // below 2^24
-    if (text.size() > kMaxLength)
-        return false;
-    // The bytes after the text are zero, which are separators; one more lets the second digit of a
-    // number be read before its length is looked at.
-    alignas(16) std::array<char, kMaxLength + 1> bytes{};
-    Bytes::copy(bytes.data(), text.data(), text.size());
-    const auto maskOf = [](__m128i isSet) { return static_cast<std::uint32_t>(_mm_movemask_epi8(isSet)); };
-    const auto findDigits = [&maskOf](__m128i block) {
-        // Shifted so that '0' is the least signed byte: the digits are then those below that plus ten.
-        const __m128i shifted = _mm_sub_epi8(block, _mm_set1_epi8(static_cast<char>('0' + 128)));
-        return maskOf(_mm_cmplt_epi8(shifted, _mm_set1_epi8(-128 + 10)));
-    };
-    const auto findSeparators = [&maskOf](__m128i block) {
-        const __m128i isBlank = _mm_cmpeq_epi8(_mm_min_epu8(block, _mm_set1_epi8(' ')), block);
-        return maskOf(_mm_or_si128(isBlank, _mm_cmpeq_epi8(block, _mm_set1_epi8(','))));
-    };
-    const __m128i low = _mm_load_si128(reinterpret_cast<const __m128i*>(bytes.data()));
-    const __m128i high = _mm_load_si128(reinterpret_cast<const __m128i*>(bytes.data() + 16));
-    const std::uint32_t digits = findDigits(low) | findDigits(high) << 16;
-    const std::uint32_t separators = findSeparators(low) | findSeparators(high) << 16;
-    if ((digits | separators) != ~std::uint32_t{0})
-        return false;
-    std::uint32_t firsts = digits & ~(digits << 1);
-    std::uint32_t lasts = digits & ~(digits >> 1);
-    for (float& value : values) {
-        if (firsts == 0)
-            return false;
-        const int first = std::countr_zero(firsts);
-        const int length = std::countr_zero(lasts) - first + 1;
-        firsts &= firsts - 1;
-        lasts &= lasts - 1;
-        if (length > kMaxDigits)
-            return false;
-        // Most have one digit or two.
-        const auto digitAt = [&bytes](int at) { return static_cast<unsigned>(bytes[at] - '0'); };
-        std::uint32_t number = length == 1 ? digitAt(first) : 10 * digitAt(first) + digitAt(first + 1);
-        for (int at = first + 2; at < first + length; ++at)
-            number = 10 * number + digitAt(at);
-        value = static_cast<float>(number);
-    }
-    return firsts == 0; // and no number is left over
-}
-#else
-template <std::size_t Count>
-bool readWholeFloats(std::string_view, std::array<float, Count>&) {
-    return false;
-}
-#endif
-
 /// Takes numbers off the front of a text; blanks and commas part them.
 class NumberReader {
 public:
@@ -158,10 +96,6 @@ public:
     template <class Number>
     bool read(Number& value) {
         skipSeparators();
-        if constexpr (std::is_same_v<Number, float>) {
-            if (readWholeFloat(value))
-                return true;
-        }
         const auto [next, error] = std::from_chars(mNext, mEnd, value);
         mNext = next;
         return error == std::errc();
@@ -173,28 +107,6 @@ public:
     }
 
 private:
-    /// Most numbers of a layout are whole and short, and converting those is exact: the same float as
-    /// from_chars gives, at a tenth of its cost. Anything else is left to from_chars.
-    bool readWholeFloat(float& value) {
-        constexpr int kMaxDigits = 7; // below 2^24, where every integer is a float
-        const char* at = mNext;
-        const bool isNegative = at != mEnd && *at == '-';
-        at += isNegative ? 1 : 0;
-        std::int32_t number = 0;
-        int digits = 0;
-        for (; at != mEnd && *at >= '0' && *at <= '9'; ++at, ++digits) {
-            if (digits == kMaxDigits)
-                return false;
-            number = 10 * number + (*at - '0');
-        }
-        if (digits == 0 || (at != mEnd && (*at == '.' || *at == 'e' || *at == 'E')))
-            return false;
-        const auto magnitude = static_cast<float>(number);
-        value = isNegative ? -magnitude : magnitude;
-        mNext = at;
-        return true;
-    }
-
     void skipSeparators() {
         while (mNext != mEnd && isSeparator(*mNext))
             ++mNext;
@@ -210,7 +122,7 @@ bool parseNumbers(std::string_view text, Number& first, Others&... others) {
     std::array<Number, 1 + sizeof...(Others)> numbers{};
     bool isRead = false;
     if constexpr (std::is_same_v<Number, float>)
-        isRead = readWholeFloats(text, numbers) || readPlainFloats(text, numbers);
+        isRead = readPlainFloats(text, numbers);
     if (!isRead) {
         NumberReader reader(text);
         for (Number& number : numbers) {
@@ -341,8 +253,11 @@ bool parse(std::string_view text, Ogre::Vector4& value) {
 }
 
 bool parse(std::string_view text, Ogre::ColourValue& value) {
+    // Most are written with their alpha, as toString() writes them.
+    if (parseNumbers(text, value.r, value.g, value.b, value.a))
+        return true;
     if (!parseNumbers(text, value.r, value.g, value.b))
-        return parseNumbers(text, value.r, value.g, value.b, value.a);
+        return false;
     value.a = 1;
     return true;
 }
