@@ -21,6 +21,10 @@ class MenuFlowTest : public MenuTest {
 protected:
     static Loom::SoundManagerOAL& sound() { return Loom::SoundManagerOAL::getInstance(); }
     std::string autosave() const { return userFolder.read("saves/autosave_0.sav"); }
+
+    static constexpr const char* kEditing = "GUIEditingGameState";
+    /// Opens the layout editor, or leaves it.
+    void editorKeys() { key(KeyCode::F10, Loom::KeyModifier::Control | Loom::KeyModifier::Shift); }
 };
 
 TEST_F(MenuFlowTest, EachButtonLeavesItsSheetWithItsResult) {
@@ -334,7 +338,6 @@ TEST_F(MenuFlowTest, ASheetThatCannotBeLoadedIsReportedAndTheOldOneStays) {
 
 TEST_F(MenuFlowTest, TheLayoutEditorOpensOverPlayAndTheMenuAndGivesEachBackAsItWas) {
     constexpr unsigned kEditorKeys = Loom::KeyModifier::Control | Loom::KeyModifier::Shift;
-    constexpr const char* kEditing = "GUIEditingGameState";
     startInPlay();
     key(KeyCode::F10, kEditorKeys);
     EXPECT_EQ(stateStack(), std::string(kPlaying) + " " + kEditing);
@@ -359,6 +362,80 @@ TEST_F(MenuFlowTest, TheLayoutEditorOpensOverPlayAndTheMenuAndGivesEachBackAsItW
     EXPECT_EQ(rootSheet(), "sheet_menu_ingame");
     choose("ingame_continue");
     EXPECT_EQ(stateStack(), kPlaying);
+}
+
+TEST_F(MenuFlowTest, EscapeOverTheLayoutEditorClosesItAndNeitherSavesNorOpensAMenu) {
+    startInPlay();
+    step(2);
+    for (const bool overMenu : {false, true}) {
+        SCOPED_TRACE(overMenu ? "over the menu" : "over play");
+        if (overMenu)
+            openInGameMenu();
+        const std::string below = stateStack();
+        std::filesystem::remove(userFolder.path() / "saves/autosave_0.sav");
+        editorKeys();
+        ASSERT_EQ(stateStack(), below + " " + kEditing);
+
+        EXPECT_FALSE(game().openInGameMenu()) << "as the HUD's button asks";
+        escape();
+        EXPECT_EQ(stateStack(), below);
+        EXPECT_TRUE(autosave().empty()) << "saved";
+    }
+
+    EXPECT_EQ(rootSheet(), "sheet_menu_ingame");
+    EXPECT_FALSE(isGameClockRunning());
+    escape();
+    EXPECT_EQ(stateStack(), kPlaying);
+    EXPECT_TRUE(isGameClockRunning());
+    EXPECT_EQ(shapes().getBackgroundSheet(), nullptr);
+    EXPECT_EQ(sound().getCurrentAmbient(), "atmo_forest");
+    openInGameMenu();
+    EXPECT_EQ(stateStack(), kInMenu);
+}
+
+TEST_F(MenuFlowTest, AMenuThatLeavesForTheEditorBelowItPutsItselfAwayAndOpensWholeNextTime) {
+    startInPlay();
+    editorKeys();
+    Loom::GameStateManager::getInstance().pushGameStateName("MfdMenu"); // as a script's quitting does
+    settle();
+    ASSERT_EQ(rootSheet(), "sheet_menu_ingame");
+
+    choose("ingame_continue");
+    ASSERT_EQ(stateStack(), std::string(kPlaying) + " " + kEditing);
+    EXPECT_EQ(shapes().getBackgroundSheet(), nullptr);
+    EXPECT_NE(sound().getCurrentMusic(), "music_menu");
+    EXPECT_TRUE(isGameClockRunning());
+
+    editorKeys();
+    openInGameMenu();
+    ASSERT_EQ(stateStack(), kInMenu);
+    EXPECT_EQ(rootSheet(), "sheet_menu_ingame");
+    choose("ingame_continue");
+    EXPECT_EQ(stateStack(), kPlaying);
+}
+
+TEST_F(MenuFlowTest, WhatTheLayoutEditorChangedIsInNoSave) {
+    startInPlay();
+    const Ogre::Vector2 home = centreOf("chest");
+    hover("chest");
+    editorKeys();
+    key(KeyCode::W);
+    press(KeyCode::Space);
+    moveMouse(home + Ogre::Vector2(100, 0));
+    frame();
+    release(KeyCode::Space);
+    ASSERT_LT(centreOf("chest").distance(home + Ogre::Vector2(100, 0)), 0.01f);
+    EXPECT_FALSE(game().saveGame("game"));
+
+    editorKeys();
+    EXPECT_EQ(centreOf("chest"), home);
+    openInGameMenu();
+    choose("ingame_exit");
+    choose("quit_confirmation_yes");
+    settle();
+    choose("start_continue");
+    ASSERT_EQ(stateStack(), kPlaying);
+    EXPECT_EQ(centreOf("chest"), home);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Loom/ClockManager.h"
 #include "Loom/GameStateManager.h"
 #include "Loom/InputEventArgs.h"
+#include "Wicker/EditingGameState.h"
 
 #include <algorithm>
 
@@ -43,8 +44,10 @@ bool MfdApplicationModule::onKeyPressed(const Loom::EventArgs& args) {
 
 bool MfdApplicationModule::openInGameMenu() {
     auto& states = Loom::GameStateManager::getInstance();
+    // Neither over these states nor over the layout editor, whose changes the save would keep.
     if (mMenuReopenCountdown > 0 ||
-        std::ranges::count(kStatesWithoutMenu, states.getTopGameStateName().toString()) > 0)
+        std::ranges::count(kStatesWithoutMenu, states.getTopGameStateName().toString()) > 0 ||
+        Wicker::GUI::EditingGameState::isOpen())
         return false;
 
     if (mHud)

@@ -9,6 +9,7 @@
 #include "Loom/Logging.h"
 #include "Loom/SceneSettingManager.h"
 #include "Wicker/DragNDropSupport.h"
+#include "Wicker/EditingGameState.h"
 
 #include <OgreResourceGroupManager.h>
 
@@ -33,7 +34,8 @@ Loom::Ptr<Loom::SaveGameDesc> MfdApplicationModule::createSaveGameDesc() {
 }
 
 bool MfdApplicationModule::saveGame(const std::string& name) {
-    if (isMenuOnTop())
+    // What the layout editor changes lasts only while it is open, and no save may keep it.
+    if (isMenuOnTop() || Wicker::GUI::EditingGameState::isOpen())
         return false;
     // An object in mid-drag would be stored disabled and at the cursor.
     Wicker::GUI::DragNDropSupport::getInstance().cancelDragging();

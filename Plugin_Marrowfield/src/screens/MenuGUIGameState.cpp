@@ -80,6 +80,7 @@ MenuGUIGameState::MenuGUIGameState(const Loom::TaskDesc& desc) : GameState(desc)
 void MenuGUIGameState::onActivate() {
     if (isActive())
         return;
+    mStackHeight = Loom::GameStateManager::getInstance().getStack().size();
     if (std::exchange(mUnderEditor, false)) {
         GameState::onActivate();
         return;
@@ -123,7 +124,9 @@ void MenuGUIGameState::showFirstSheet() {
 }
 
 void MenuGUIGameState::onDeactivate(Loom::GameState* next) {
-    mUnderEditor = next && next->getName() == Wicker::GUI::EditingGameState::kName;
+    // An editor that opens over the menu leaves it as it is; one that the menu leaves for does not.
+    mUnderEditor = next && next->getName() == Wicker::GUI::EditingGameState::kName &&
+                   Loom::GameStateManager::getInstance().getStack().size() > mStackHeight;
     if (mUnderEditor) {
         GameState::onDeactivate(next);
         return;

@@ -4,6 +4,7 @@
 
 #include "Loom/GameState.h"
 
+#include <cstddef>
 #include <memory>
 
 namespace Mfd {
@@ -34,6 +35,7 @@ private:
     MenuResult mPendingAction = MenuResult::None;
     bool mSecondCursorWasVisible = false;
     bool mUnderEditor = false;
+    std::size_t mStackHeight = 0; // of the game states, when the menu came to the top
     Loom::ObjectName mCurrentSheetName;
     std::unique_ptr<MenuSheetBase> mSheetController;
     Loom::ConnectionPtr mRootSheetChangedConnection; // it stays while the state is inactive

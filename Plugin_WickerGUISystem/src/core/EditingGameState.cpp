@@ -9,13 +9,20 @@
 #include "Wicker/TextFrame.h"
 #include "Wicker/TextFrameDesc.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <ranges>
+#include <utility>
+
 namespace Wicker::GUI {
 namespace {
 
 using Loom::KeyCode;
 
 /// The virtual keys 1 to 6 are the transform modes.
-enum EditorKey : unsigned { ToggleSpace = 7, Transform, NudgeUp, NudgeDown, NudgeLeft, NudgeRight, Play };
+enum EditorKey : unsigned { ToggleSpace = 7, Transform, NudgeUp, NudgeDown, NudgeLeft, NudgeRight, Leave };
 
 constexpr KeyCode kModeKeys[] = {KeyCode::Q, KeyCode::W, KeyCode::E, KeyCode::R, KeyCode::T, KeyCode::Z};
 
@@ -53,6 +60,56 @@ const Loom::GameState* findCoveredState(const Loom::GameState& editor) {
     return stack.size() >= 2 && stack.back() == &editor ? stack[stack.size() - 2] : nullptr;
 }
 
+std::size_t stackHeight() {
+    return Loom::GameStateManager::getInstance().getStack().size();
+}
+
+// The numbers of the line are copied into files, where no one needs a float's last digits: each has the
+// fewest decimals that keep what it places within this many pixels of where the shape is.
+constexpr double kPixelsCopiedAmiss = 0.005;
+constexpr int kMostDecimals = 9;
+
+/// `pixelsPerUnit`: how far a change of 1 in the value moves what it places.
+std::string written(float value, float pixelsPerUnit) {
+    const double pixels = std::max(std::abs(static_cast<double>(pixelsPerUnit)), 1.0);
+    int decimals = 0;
+    for (double power = 1; decimals < kMostDecimals; ++decimals, power *= 10) {
+        if (std::abs(std::round(value * power) / power - value) * pixels <= kPixelsCopiedAmiss)
+            break;
+    }
+    std::array<char, 64> buffer{};
+    const auto printed = std::to_chars(buffer.begin(), buffer.end(), static_cast<double>(value),
+                                       std::chars_format::fixed, decimals);
+    std::string text(buffer.data(), printed.ptr);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
+std::string written(const Loom::UDim& value, float reference) {
+    return written(value.scale, reference) + ',' + written(value.offset, 1);
+}
+
+std::string written(const Loom::UVector2& value, const Ogre::Vector2& reference) {
+    return written(value.x, reference.x) + ' ' + written(value.y, reference.y);
+}
+
+std::string written(const Ogre::Vector2& value, float pixelsPerUnit) {
+    return written(value.x, pixelsPerUnit) + ' ' + written(value.y, pixelsPerUnit);
+}
+
+std::string written(const Loom::URect& value, const Ogre::Vector2& reference) {
+    return written(value.left, reference.x) + ' ' + written(value.top, reference.y) + ' ' +
+           written(value.size, reference);
+}
+
+std::string property(const char* name, const std::string& value) {
+    return std::string("   ") + name + "=\"" + value + "\"";
+}
+
 } // namespace
 
 const Loom::ObjectName EditingGameState::EventTransformModeChanged = "EventTransformModeChanged";
@@ -62,6 +119,13 @@ const Loom::ObjectName EditingGameState::EventTransformActionStarted = "EventTra
 EditingGameState::EditingGameState(const Loom::TaskDesc& desc) : GameState(desc) {}
 
 EditingGameState::~EditingGameState() = default;
+
+bool EditingGameState::isOpen() {
+    static const Loom::ObjectName name = kName;
+    const Loom::GameStateManager* states = Loom::GameStateManager::getInstancePtr();
+    return states &&
+           std::ranges::count(states->getStack() | std::views::drop(1), name, &Loom::GameState::getName) > 0;
+}
 
 void EditingGameState::setTransformMode(eTransformMode mode) {
     mMode = mode;
@@ -84,11 +148,13 @@ void EditingGameState::configureKeyMappings() {
     input.setVirtualKey(Transform, KeyCode::Space);
     for (const auto& nudge : kNudges)
         input.setVirtualKey(nudge.virtualKey, nudge.key, Loom::KeyModifier::None, Loom::KeyRepeat::Yes);
-    input.setVirtualKey(Play, KeyCode::F10, Loom::KeyModifier::Control | Loom::KeyModifier::Shift);
+    input.setVirtualKey(Leave, KeyCode::F10, Loom::KeyModifier::Control | Loom::KeyModifier::Shift);
+    input.setVirtualKey(Leave, KeyCode::Escape);
 }
 
 void EditingGameState::onActivate() {
     GameState::onActivate();
+    mStackHeight = stackHeight();
     configureKeyMappings();
     // Opened over a state, what that shows stays as it is. Without one the editor is only where the GUI
     // goes when nothing else is active, and shows nothing of its own.
@@ -102,6 +168,8 @@ void EditingGameState::onActivate() {
 
 void EditingGameState::onDeactivate(Loom::GameState* next) {
     hideReadout();
+    if (stackHeight() <= mStackHeight)
+        putBack();
     GameState::onDeactivate(next);
     Loom::InputSystem::getInstance().resetVirtualKeyMapping();
     ShapeManager::getInstance().configureDefaultKeyMapping();
@@ -133,7 +201,7 @@ void EditingGameState::runCommand(unsigned virtualKey) {
                                                             : eTransformSpace::Pixels);
     else if (virtualKey == Transform)
         ShapeManager::getInstance().setTransformModeActive(true);
-    else if (virtualKey == Play)
+    else if (virtualKey == Leave)
         leave();
 }
 
@@ -158,7 +226,9 @@ void EditingGameState::onKeyPressed(unsigned virtualKey) {
     }
 }
 
-void EditingGameState::transform(Shape& target, const Ogre::Vector2& movement) const {
+void EditingGameState::transform(Shape& target, const Ogre::Vector2& movement) {
+    if (mMode != eTransformMode::None)
+        remember(target);
     switch (mMode) {
     case eTransformMode::Move:
         target.move(inTransformSpace(target, movement));
@@ -196,6 +266,35 @@ Loom::UVector2 EditingGameState::expressInTransformSpace(const Loom::UVector2& v
     if (mSpace == eTransformSpace::Pixels)
         return Loom::UVector2::pixels(value.asAbsolute(reference));
     return Loom::UVector2::relative(value.asRelative(reference));
+}
+
+// What the editor changed lasts only while it is open, so that no save of the game holds it.
+
+void EditingGameState::remember(Shape& target) {
+    if (!findOriginal(target))
+        mOriginals.push_back({&target, target.getPosition(), target.getRotation(), target.getScale(),
+                              target.getShear(), target.getRectangle()});
+}
+
+const EditingGameState::Original* EditingGameState::findOriginal(const Shape& shape) const {
+    const auto found = std::ranges::find(mOriginals, &shape, [](const Original& original) {
+        return static_cast<const Shape*>(original.shape);
+    });
+    return found != mOriginals.end() ? &*found : nullptr;
+}
+
+void EditingGameState::putBack() {
+    for (const Original& original : std::exchange(mOriginals, {})) {
+        Shape* shape = original.shape;
+        if (!shape)
+            continue;
+        shape->setPosition(original.position);
+        shape->setRotation(original.rotation);
+        shape->setScale(original.scale);
+        shape->setShear(original.shear);
+        if (auto* frame = dynamic_cast<Frame*>(shape))
+            frame->setRectangle(original.rectangle);
+    }
 }
 
 // The readout
@@ -254,18 +353,47 @@ std::string EditingGameState::describe(const Shape* target) const {
         return "Nothing under the cursor (" + tool + ", " + space + ")";
 
     const Ogre::Vector2& reference = target->getRectangle().referenceSize;
-    std::string text = target->getNameAsString() + "   Position=\"" +
-                       Loom::toString(expressInTransformSpace(target->getPosition(), reference)) + "\"";
-    if (const auto* frame = dynamic_cast<const Frame*>(target)) {
-        const Loom::URect& rectangle = frame->getRectangle();
-        const Loom::UVector2 corner = expressInTransformSpace({rectangle.left, rectangle.top}, reference);
-        Loom::URect shown;
+    std::string text =
+        target->getNameAsString() +
+        property("Position", written(expressInTransformSpace(target->getPosition(), reference), reference));
+    if (const auto* frame = dynamic_cast<const Frame*>(target))
+        text += property("Rectangle", written(writtenRectangle(*frame), reference));
+    return text + describeToolChanges(*target) + "   (" + tool + ", " + space + ")";
+}
+
+Loom::URect EditingGameState::writtenRectangle(const Frame& frame) const {
+    const Loom::URect& rectangle = frame.getRectangle();
+    Loom::URect shown;
+    shown.size = expressInTransformSpace(rectangle.size, rectangle.referenceSize);
+    if (frame.getPivotAlignment() == eAlignment::None) {
+        const Loom::UVector2 corner =
+            expressInTransformSpace({rectangle.left, rectangle.top}, rectangle.referenceSize);
         shown.left = corner.x;
         shown.top = corner.y;
-        shown.size = expressInTransformSpace(rectangle.size, reference);
-        text += "   Rectangle=\"" + Loom::toString(shown) + "\"";
+    } else {
+        // The pivot gives the left and top edges their pixel parts, whatever a file says; only their
+        // relative parts are the file's.
+        shown.left = {rectangle.left.scale, 0};
+        shown.top = {rectangle.top.scale, 0};
     }
-    return text + "   (" + tool + ", " + space + ")";
+    return shown;
+}
+
+std::string EditingGameState::describeToolChanges(const Shape& target) const {
+    const Original* original = findOriginal(target);
+    if (!original)
+        return "";
+    // A turn, scale or shear moves the corners by about the change times the shape's extent.
+    const Ogre::Vector2 size = target.getRectangle().size.asAbsolute(target.getRectangle().referenceSize);
+    const float extent = std::max(std::abs(size.x), std::abs(size.y));
+    std::string text;
+    if (target.getRotation() != original->rotation)
+        text += property("Rotation", written(target.getRotation().valueRadians(), extent));
+    if (target.getScale() != original->scale)
+        text += property("Scale", written(target.getScale(), extent));
+    if (target.getShear() != original->shear)
+        text += property("Shear", written(target.getShear(), extent));
+    return text;
 }
 
 } // namespace Wicker::GUI
