@@ -55,6 +55,45 @@ TEST_F(MfdApplicationModuleTest, ALevelKeepsAPlayerAndACameraOfItsOwn) {
     EXPECT_NE(&object("hero"), game().getPlayer());
 }
 
+// A level's own camera is made anew from what was kept of its level, so it is told by its alias.
+TEST_F(MfdApplicationModuleTest, OnlyTheGamesOwnCameraGoesAlongAndALevelKeepsItsOwn) {
+    const auto writeOwnCamera = [this](const std::string& levelName) {
+        const std::string camera = R"(<GameObject name="gameCamera"><Component factory="Camera"/>
+                                        <Component factory="Talk"><Properties SpeakerAlias=")" +
+                                   levelName + R"("/></Component></GameObject>)";
+        const std::string path = "media-src/levels/" + levelName + "/descriptions/" + levelName;
+        gameFolder.write(path + ".cameras.level.xml", "<Level>" + camera + "</Level>");
+    };
+    const auto cameraOf = [](const Loom::Level& level) {
+        Loom::GameObject* camera = level.getByName("gameCamera");
+        return !camera ? "none" : camera->isOwnedByManager() ? camera->get("SpeakerAlias") : "the game's";
+    };
+    writeOwnCamera("car");
+    for (const bool forestHasItsOwn : {false, true}) {
+        SCOPED_TRACE(forestHasItsOwn);
+        if (forestHasItsOwn)
+            writeOwnCamera("forest");
+        startInPlay();
+        Loom::Level& forest = level();
+        const std::string forestCamera = forestHasItsOwn ? "forest" : "the game's";
+        ASSERT_EQ(cameraOf(forest), forestCamera);
+
+        for (int visit = 0; visit < 2; ++visit) {
+            changeLevel("car");
+            EXPECT_EQ(cameraOf(level()), "car");
+            changeLevel("forest");
+            EXPECT_EQ(cameraOf(level()), forestCamera);
+        }
+        // A save keeps each level with its own camera.
+        ASSERT_TRUE(game().saveGame("game"));
+        ASSERT_TRUE(game().loadGame("game"));
+        EXPECT_EQ(cameraOf(level()), forestCamera);
+        changeLevel("car");
+        EXPECT_EQ(cameraOf(level()), "car");
+        stop();
+    }
+}
+
 TEST_F(MfdApplicationModuleTest, ALevelMadeInCodeGetsNeither) {
     startInPlay();
     Loom::LevelManager::getInstance().create("viewer", "Level")->setLoadingFromFile(false);

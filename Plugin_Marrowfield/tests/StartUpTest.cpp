@@ -77,6 +77,35 @@ TEST_F(StartUpTest, WithoutAMenuPlayBeginsAtOnce) {
     EXPECT_THAT(userFolder.read("logs/missingStringIDs.log"), testing::HasSubstr("ID_UNHEARD_OF"));
 }
 
+TEST_F(StartUpTest, ALanguageWithoutItsTextsIsShownInEnglishAndTheLogSaysSo) {
+    const struct {
+        const char* language;
+        bool hasEnglish;
+        const char* logged;
+        const char* shown;
+    } cases[] = {
+        {"french", true,
+         "no texts in the language 'french' (media/localized/french is missing): the game shows the texts in "
+         "english",
+         "Leaf"},
+        {"french", false,
+         "no texts in the language 'french' (media/localized/french is missing): the game "
+         "shows the string IDs",
+         "ID_LEAF"},
+        {"english", false, "no texts in the language 'english'", "ID_LEAF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        if (!c.hasEnglish)
+            std::filesystem::remove_all(gameFolder.path() / "media/localized/english");
+        options.settings["language"] = c.language;
+        startInPlay();
+        EXPECT_EQ(LogWatch::takeErrors(c.logged), 1);
+        EXPECT_EQ(Loom::StringMultiTable::getInstance().getString("Interface", "ID_LEAF"), c.shown);
+        stop();
+    }
+}
+
 TEST_F(StartUpTest, AtTheMenuTheSceneAndTheHudWaitForANewGame) {
     startAtMenu();
     EXPECT_EQ(topState(), "MfdMenu");

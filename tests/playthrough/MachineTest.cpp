@@ -37,4 +37,16 @@ TEST(MachineTest, WithoutASoundDeviceOnlyTheLogSaysSo) {
     player.exitFromStartMenu(); // fails on any output
 }
 
+// Without a window manager, as this X server has none, nothing grants full screen.
+TEST(MachineTest, FullScreenFillsTheScreenWithoutAWindowManagerAndCanBeTurnedOff) {
+    const TempFolder user;
+    user.write("settings-user.ini", "fullscreen = true\nwindow_size = 800x600\n");
+    Player player("full-screen", user.path());
+    player.waitForLog("Window size is 1280x960");
+    player.waitForStartMenu();
+    player.playInAWindow();
+    player.exitFromStartMenu();
+    EXPECT_THAT(user.read("settings-user.ini"), HasSubstr("fullscreen = false"));
+}
+
 } // namespace

@@ -117,6 +117,23 @@ void Player::turnVolumeDown() {
     waitForSheet("sheet_menu_start");
 }
 
+void Player::playInAWindow() {
+    constexpr Point kSave{800, 814};
+    constexpr Point kWindowModeValue{1088, 338};
+    constexpr Point kRestartNoted{640, 598};
+
+    click(kOptions);
+    waitForSheet("sheet_menu_options");
+    waitForScreen("options", [&](const Picture& screen) { return hasButton(screen, kSave, kTitleColour); });
+    click(kWindowModeValue);
+    click(kSave);
+    waitForSheet("sheet_menu_restartinfo");
+    waitForScreen("restart-info",
+                  [&](const Picture& screen) { return hasButton(screen, kRestartNoted, kTitleColour); });
+    click(kRestartNoted);
+    waitForSheet("sheet_menu_start");
+}
+
 void Player::startNewGame() {
     click(kNewGame);
     waitForLog("Conversation 'intro' started");

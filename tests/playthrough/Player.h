@@ -28,6 +28,8 @@ public:
     void waitForStartMenu();
     /// From the start menu and back: sets the master volume to about half, and saves that.
     void turnVolumeDown();
+    /// From the start menu and back: turns full screen off, and saves that.
+    void playInAWindow();
     /// With no saved game. Ends when the introduction has begun.
     void startNewGame();
     /// Escape, which saves, and on to the start menu.

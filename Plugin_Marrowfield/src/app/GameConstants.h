@@ -9,6 +9,8 @@ namespace Mfd {
 /// What the game's sheets are laid out for.
 inline constexpr Loom::Rect2D kDesignResolution{1280, 960};
 
+/// The language that every text of the game is written in first, and is shown in when another has none.
+inline constexpr const char* kDefaultLanguage = "english";
 /// The string table of everything that the game shows.
 inline constexpr const char* kInterfaceStrings = "Interface";
 /// The log in which the engine notes the strings that no table has.

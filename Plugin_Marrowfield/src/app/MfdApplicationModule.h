@@ -259,11 +259,13 @@ private:
 
     // What is listed later may use what is listed earlier, up to its own end.
     std::unique_ptr<Loom::GameObject> mPlayer;
+    /// Null when the starting level brought a camera of its own, which stays in that level.
+    std::unique_ptr<Loom::GameObject> mGameCamera;
     std::vector<std::unique_ptr<Loom::GameObject>> mCameras;
     /// Taken out of the level being left, for the level being entered once that has made its own objects.
     struct Travellers {
         bool player = false;
-        Loom::WeakRef<Loom::GameObject> camera;
+        bool camera = false;
     };
     Travellers mTravellers;
     HiddenObjectListMap mHiddenObjectLists;

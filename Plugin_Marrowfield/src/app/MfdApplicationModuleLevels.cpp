@@ -113,8 +113,10 @@ void MfdApplicationModule::createPlayer() {
 
 void MfdApplicationModule::setupGameCamera() {
     Loom::GameObject* camera = getMainLevel()->getByName(kCameraName);
-    if (!camera)
-        camera = mCameras.emplace_back(createGameCamera()).get();
+    if (!camera) {
+        mGameCamera = createGameCamera();
+        camera = mGameCamera.get();
+    }
     makeCameraFollowThePlayer(*camera);
     getMainLevel()->setActiveCamera(camera);
 }
@@ -145,15 +147,13 @@ bool MfdApplicationModule::onMainLevelAboutToChange(const Loom::EventArgs& args)
 }
 
 void MfdApplicationModule::takePlayerAndCameraOut(Loom::Level* from) {
-    mTravellers.player = mPlayer != nullptr;
+    mTravellers = {.player = mPlayer != nullptr, .camera = mGameCamera != nullptr};
     if (!from)
         return;
-    // A player of the level's own stays there.
-    if (mPlayer && from->getByName(mPlayer->getName()) == mPlayer.get())
-        from->remove(mPlayer->getName());
-    if (Loom::GameObject* camera = from->getByName(kCameraName)) {
-        from->remove(kCameraName);
-        mTravellers.camera = camera;
+    // A player or camera of the level's own stays there, to be kept with the rest of the level.
+    for (const Loom::GameObject* traveller : {mPlayer.get(), mGameCamera.get()}) {
+        if (traveller && from->getByName(traveller->getName()) == traveller)
+            from->remove(traveller->getName());
     }
 }
 
@@ -167,7 +167,7 @@ void MfdApplicationModule::bringPlayerAndCameraIn(Loom::Level* to) {
         mPlayer->resume();
     }
     if (travellers.camera && !to->has(kCameraName))
-        to->add(kCameraName, travellers.camera);
+        to->add(kCameraName, mGameCamera.get());
 }
 
 bool MfdApplicationModule::onMainLevelChanged(const Loom::EventArgs& args) {

@@ -9,6 +9,8 @@
 
 #include <OgreResourceGroupManager.h>
 
+#include <filesystem>
+
 namespace Mfd {
 
 namespace {
@@ -79,14 +81,32 @@ void addUserFolders(const Loom::Application& application) {
         resources().addResourceLocation(folder, kFolder, kSaveGroup);
 }
 
+/// The texts of a language: a folder, or in the release layout an archive.
+std::string getLanguageLocation(const Loom::Application& application, const std::string& language) {
+    return application.getLoadFromBinaryFiles() ? "media/" + language + ".dat"
+                                                : "media/localized/" + language;
+}
+
+/// Without texts in the language the game speaks its own, else it shows the string IDs.
 void addLanguage(const Loom::Application& application) {
     const std::string& language = application.getGameLanguageText();
     if (language.empty())
         return;
-    if (application.getLoadFromBinaryFiles())
-        resources().addResourceLocation("media/" + language + ".dat", kArchive);
-    else
-        resources().addResourceLocation("media/localized/" + language, kFolder);
+
+    std::string location = getLanguageLocation(application, language);
+    if (!std::filesystem::exists(location)) {
+        const std::string fallback = getLanguageLocation(application, kDefaultLanguage);
+        const bool canFallBack = language != kDefaultLanguage && std::filesystem::exists(fallback);
+        const std::string instead = canFallBack ? "shows the texts in " + std::string(kDefaultLanguage)
+                                                : "shows the string IDs in place of the texts";
+        Loom::logError("Mfd::MfdApplicationModule::onSetupResources",
+                       "There are no texts in the language '" + language + "' (" + location +
+                           " is missing): the game " + instead);
+        if (!canFallBack)
+            return;
+        location = fallback;
+    }
+    resources().addResourceLocation(location, application.getLoadFromBinaryFiles() ? kArchive : kFolder);
 }
 
 void importPrecompiledParticles() {

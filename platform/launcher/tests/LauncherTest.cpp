@@ -94,6 +94,19 @@ TEST_F(LauncherTest, QuittingFromTheGameExitsQuietlyWithTheLogWrittenOut) {
     EXPECT_THAT(folder.read("data/marrowfield/logs/game.log"), HasSubstr("Test: uninstall"));
 }
 
+TEST_F(LauncherTest, ALogThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {
+    // A folder in the log's place, and one in the way of its moving aside: neither root nor anyone can write
+    // it.
+    folder.write("user/logs/game.log/x", "");
+    folder.write("user/logs/game.log.1/x", "");
+    EXPECT_EQ(run(R"("$PROGRAM" --game-dir game --user-dir user)"), 0);
+    const std::string errors = folder.read("err");
+    EXPECT_THAT(errors,
+                AllOf(HasSubstr("cannot write the log " + (folder.path() / "user/logs/game.log").string()),
+                      HasSubstr("--user-dir")));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+}
+
 TEST_F(LauncherTest, ClosingTheWindowEndsTheRunAndStopsThePlugins) {
     auto status = std::async(std::launch::async, [this] {
         return run(R"(timeout -s KILL 300 "$PROGRAM" --game-dir game --user-dir user --set test_plan=stay)");

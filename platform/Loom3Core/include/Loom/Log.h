@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,13 +47,21 @@ private:
     std::filesystem::path mFilePath;
 };
 
-/// Writes each line at once to the log's file, which it starts afresh with the first.
+/// Writes each line at once to the log's file, which it starts afresh with the first. A file that cannot be
+/// opened is told of once, on standard error, and its lines are lost.
 class PlainTextLogListener : public LogListener {
 public:
+    /// The advice ends that one line.
+    explicit PlainTextLogListener(std::string advice = "") : mAdvice(std::move(advice)) {}
+
     void onLine(const Log& log, const LogLine& line) override;
 
 private:
+    void open(const std::filesystem::path& path);
+
+    std::string mAdvice;
     std::ofstream mFile;
+    bool mCannotOpen = false;
 };
 
 } // namespace Loom

@@ -14,7 +14,9 @@ std::array<Log*, 2> getDefaultLogs() {
 } // namespace
 
 LogFiles::LogFiles(const std::filesystem::path& folder)
-    : mFolder(folder), mWriter(makePtr<PlainTextLogListener>()) {
+    : mFolder(folder),
+      mWriter(makePtr<PlainTextLogListener>("the game goes on without it; choose another user folder with "
+                                            "--user-dir")) {
     std::error_code ignored; // without a previous log there is nothing to keep
     std::filesystem::rename(folder / "game.log", folder / "game.log.1", ignored);
     for (Log* log : getDefaultLogs()) {

@@ -132,8 +132,10 @@ Rect2D WindowDisplay::openWindow(WindowRequest request) {
 }
 
 void WindowDisplay::createSdlWindow() {
-    const Rect2D& size = mRequest.size;
-    const Uint32 flags = mRequest.fullscreen ? getFullscreenFlag(size, getDesktopSize()) : 0;
+    const Uint32 flags = mRequest.fullscreen ? getFullscreenFlag(mRequest.size, getDesktopSize()) : 0;
+    // Without a window manager nothing grants full screen, and the window keeps the size it is made with:
+    // made as large as the desktop, it fills the screen all the same.
+    const Rect2D size = flags == SDL_WINDOW_FULLSCREEN_DESKTOP ? getDesktopSize() : mRequest.size;
     mWindow.reset(SDL_CreateWindow(mRequest.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(size.width), static_cast<int>(size.height),
                                    flags | SDL_WINDOW_RESIZABLE));
@@ -154,7 +156,16 @@ void WindowDisplay::createRenderWindow() {
                                                        /*fullScreen*/ false, &parameters);
 }
 
+// SDL gives the size that it asked for, which a full-screen window may never get: the X server's is the one
+// that the picture fills and the mouse moves in.
 Rect2D WindowDisplay::getWindowSize() const {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    XWindowAttributes attributes;
+    if (SDL_GetWindowWMInfo(mWindow.get(), &system) &&
+        XGetWindowAttributes(system.info.x11.display, system.info.x11.window, &attributes))
+        return toSize(attributes.width, attributes.height);
+
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(mWindow.get(), &width, &height);

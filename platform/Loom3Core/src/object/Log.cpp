@@ -1,5 +1,8 @@
 #include "Loom/Log.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <iomanip>
 
@@ -34,15 +37,28 @@ void Log::removeListener(const Ptr<LogListener>& listener) {
 }
 
 void PlainTextLogListener::onLine(const Log& log, const LogLine& line) {
-    if (!mFile.is_open() && !log.getFilePath().empty()) {
-        std::error_code ignored; // a log that cannot be written has nowhere to say so
-        std::filesystem::create_directories(log.getFilePath().parent_path(), ignored);
-        mFile.open(log.getFilePath().string() + ".log");
-    }
+    if (!mFile.is_open() && !mCannotOpen && !log.getFilePath().empty())
+        open(log.getFilePath().string() + ".log");
+    if (!mFile.is_open())
+        return;
 
     const std::time_t now = std::time(nullptr);
     mFile << std::put_time(std::localtime(&now), "%T ") << levelText(line.level) << ' ' << line.source << ": "
           << line.message << std::endl;
+}
+
+void PlainTextLogListener::open(const std::filesystem::path& path) {
+    std::error_code ignored; // the file's own failure says more
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    errno = 0;
+    mFile.open(path);
+    if (mFile.is_open())
+        return;
+
+    mCannotOpen = true;
+    const std::string reason = errno != 0 ? std::strerror(errno) : "it cannot be opened";
+    std::fprintf(stderr, "%s: cannot write the log %s (%s)%s\n", program_invocation_short_name, path.c_str(),
+                 reason.c_str(), mAdvice.empty() ? "" : (": " + mAdvice).c_str());
 }
 
 } // namespace Loom

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <thread>
 
 namespace Loom {
@@ -41,6 +42,45 @@ protected:
         ASSERT_TRUE(isDone());
     }
 };
+
+/// Without a window manager, as the test's X server has none.
+class FullScreenTest : public WindowTest {
+protected:
+    void SetUp() override {
+        userFolder.write("settings-user.ini", "fullscreen = true\n");
+        WindowTest::SetUp();
+    }
+
+    /// As the X server has it.
+    static Rect2D getRealWindowSize() {
+        const std::unique_ptr<FILE, decltype(&pclose)> output(
+            popen("xdotool search --sync --onlyvisible --name WindowTest getwindowgeometry --shell %1", "r"),
+            pclose);
+        Rect2D size;
+        for (char line[64]; output && std::fgets(line, sizeof line, output.get());) {
+            std::sscanf(line, "WIDTH=%u", &size.width);
+            std::sscanf(line, "HEIGHT=%u", &size.height);
+        }
+        return size;
+    }
+};
+
+TEST_F(FullScreenTest, TheWindowFillsTheScreenAndThePictureAndTheMouseAllOfIt) {
+    const Rect2D screen = app().getDesktopSize();
+    EXPECT_EQ(toString(getRealWindowSize()), toString(screen));
+    EXPECT_EQ(toString(app().getWindowSize()), toString(screen));
+
+    states().setBackgroundPlateColor(Colour::Green);
+    states().setBackgroundPlateVisible(true);
+    ASSERT_EQ(screenshot().getWidth(), screen.width);
+    EXPECT_TRUE(coloursMatch(pixel(screen.width - 1, screen.height - 1), Colour::Green));
+
+    const Ogre::Vector2 farCorner(static_cast<float>(screen.width - 2),
+                                  static_cast<float>(screen.height - 2));
+    xdotool("mousemove --window %1 " + std::to_string(screen.width - 2) + " " +
+            std::to_string(screen.height - 2));
+    runUntil([&] { return Cursor::getInstance().getPosition().abs() == farCorner; });
+}
 
 TEST_F(WindowTest, RealInputArrivesAsEngineEvents) {
     Cursor& cursor = Cursor::getInstance();
