@@ -109,6 +109,7 @@ TEST(XmlHelperTest, TheDepthIsBoundedWhatTheTagsHold) {
         {"<a b='/>' c=\"'>\">\n", "</a>", 257},
         {"<a><!-- -><a> --><![CDATA[]><a>]]><b/>\r\n", "</a>", 257},
         {"<a\n>", "</a\n>", 258},
+        {"<a><1>< b>\n", "</a>", 257}, // markup that is no element is no level
     };
     for (const auto& level : kLevels) {
         for (const std::size_t shift : {0, 1, 31, 63}) {
@@ -120,6 +121,22 @@ TEST(XmlHelperTest, TheDepthIsBoundedWhatTheTagsHold) {
                       "scan.xml:" + std::to_string(level.line) + ": the elements are nested too deeply")
                 << level.opening;
         }
+    }
+}
+
+// TinyXML ends markup that it does not know at the first '>', whatever quotes come before it: the elements
+// after it nest as any others do, and the quote that would close its value comes only after them.
+TEST(XmlHelperTest, UnknownMarkupHidesNoLevelsBehindItsQuotes) {
+    const struct {
+        const char* markup;
+        const char* quote;
+    } kUnknowns[] = {{"<1 '>", "'"}, {"< \">", "\""}, {"<-'>", "'"}};
+    for (const auto& [markup, quote] : kUnknowns) {
+        const auto nested = [&](int levels) {
+            return markup + repeated("<a>\n", levels) + quote + repeated("</a>", levels);
+        };
+        EXPECT_EQ(parseError(nested(256)), "") << markup;
+        EXPECT_EQ(parseError(nested(257)), "scan.xml:257: the elements are nested too deeply") << markup;
     }
 }
 

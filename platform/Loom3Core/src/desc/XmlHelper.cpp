@@ -311,9 +311,8 @@ betweenTags:
             }
         } else if (kind == '/') {
             depth = std::max(depth - 1, 0);
-        } else if (kind != '?') {
-            goto inOpeningTag;
         }
+        // Any other markup ends at its first '>', whatever quotes it holds.
         if (!skipTo(isAngle))
             goto end;
     }
