@@ -1,5 +1,6 @@
 #include "Loom/XmlHelper.h"
 #include "Loom/Exception.h"
+#include "desc/XmlScan.h"
 
 #include <gtest/gtest.h>
 

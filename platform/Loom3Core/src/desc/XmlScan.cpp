@@ -1,0 +1,284 @@
+#include "desc/XmlScan.h"
+
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace Loom::XmlHelper {
+namespace {
+
+constexpr int kMaxDepth = 256;
+constexpr std::size_t kBlock = 64;
+
+// The marked bytes are found a block at a time: '<' and '>' ((c | 2) == '>'), the quotes with '&' and '#'
+// ((c | 5) == '\''), and the control characters from 8 to 15, among them the line ends ((c | 7) == 15).
+// Marking also tells whether any byte of the blocks lies beyond ASCII.
+using MarkBlocks = bool (*)(const char* text, std::size_t blocks, std::uint64_t* marks);
+
+bool markBlocksPortably(const char* text, std::size_t blocks, std::uint64_t* marks) {
+    unsigned char high = 0;
+    for (std::size_t block = 0; block < blocks; ++block, text += kBlock) {
+        std::uint64_t marked = 0;
+        for (std::size_t i = 0; i < kBlock; ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            high |= c;
+            const bool isMarked = (c | 2) == 0x3E || (c | 5) == 0x27 || (c | 7) == 0x0F;
+            marked |= static_cast<std::uint64_t>(isMarked) << i;
+        }
+        marks[block] = marked;
+    }
+    return (high & 0x80) != 0;
+}
+
+#if defined(__SSE2__)
+/// The same 16 bytes at a time; every x86-64 processor has SSE2.
+bool markBlocksSse2(const char* text, std::size_t blocks, std::uint64_t* marks) {
+    __m128i high = _mm_setzero_si128();
+    const auto mark = [&high](const char* part) -> std::uint64_t {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(part));
+        high = _mm_or_si128(high, bytes);
+        const auto is = [&bytes](char bits, char value) {
+            return _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(bits)), _mm_set1_epi8(value));
+        };
+        const __m128i found = _mm_or_si128(_mm_or_si128(is(2, 0x3E), is(5, 0x27)), is(7, 0x0F));
+        return static_cast<unsigned>(_mm_movemask_epi8(found));
+    };
+    for (std::size_t block = 0; block < blocks; ++block, text += kBlock)
+        marks[block] = mark(text) | mark(text + 16) << 16 | mark(text + 32) << 32 | mark(text + 48) << 48;
+    return _mm_movemask_epi8(high) != 0;
+}
+constexpr MarkBlocks kMarkBlocks = markBlocksSse2;
+#else
+constexpr MarkBlocks kMarkBlocks = markBlocksPortably;
+#endif
+
+/// The marks of a text, some blocks at a time.
+class MarkedText {
+public:
+    explicit MarkedText(std::string_view text) : mText(text) { markChunk(); }
+
+    /// The marks of the current chunk.
+    struct Words {
+        const std::uint64_t* begin;
+        const std::uint64_t* end;
+    };
+    Words words() const { return {mMarks.data(), mMarks.data() + mWords}; }
+
+    /// Marks the chunk after the current one; none at the end of the text.
+    Words markNextChunk() {
+        mChunk += mWords * kBlock;
+        if (mChunk >= mText.size())
+            return {nullptr, nullptr};
+        markChunk();
+        return words();
+    }
+
+    bool hasMultiByte() const { return mHasMultiByte; }
+
+private:
+    static constexpr std::size_t kBlocksAtOnce = 32;
+
+    /// The last block of the text is marked as if null bytes followed it, which are never marked.
+    void markChunk() {
+        const std::size_t rest = mText.size() - mChunk;
+        const std::size_t whole = std::min(rest / kBlock, kBlocksAtOnce);
+        mHasMultiByte |= kMarkBlocks(mText.data() + mChunk, whole, mMarks.data());
+        mWords = whole;
+        if (whole < kBlocksAtOnce && rest % kBlock != 0) {
+            char last[kBlock] = {};
+            std::memcpy(last, mText.data() + mChunk + whole * kBlock, rest % kBlock);
+            mHasMultiByte |= kMarkBlocks(last, 1, mMarks.data() + whole);
+            ++mWords;
+        }
+    }
+
+    std::string_view mText;
+    std::size_t mChunk = 0; // where the current chunk starts in the text
+    std::size_t mWords = 0;
+    bool mHasMultiByte = false;
+    std::array<std::uint64_t, kBlocksAtOnce> mMarks;
+};
+
+/// Where the scan is in the text, and what it has counted. The marks and the elements are kept apart from
+/// it, so that its fields can stay in registers.
+struct Cursor {
+    explicit Cursor(std::string_view text, MarkedText& marked)
+        : text(text), marked(marked), word(marked.words().begin), words(marked.words().end),
+          block(text.data()), bits(word < words ? *word : 0) {}
+
+    /// Moves to the next marked byte; false at the end of the text.
+    bool next() {
+        while (bits == 0) {
+            if (++word >= words) {
+                const MarkedText::Words chunk = marked.markNextChunk();
+                if (!chunk.begin)
+                    return false;
+                word = chunk.begin;
+                words = chunk.end;
+            }
+            block += kBlock;
+            bits = *word;
+        }
+        at = block + std::countr_zero(bits);
+        bits &= bits - 1;
+        return true;
+    }
+
+    std::string_view text; // ends in a null byte, which may be read
+    MarkedText& marked;
+    const std::uint64_t* word; // the marks of the block that starts at `block`
+    const std::uint64_t* words;
+    const char* block;
+    std::uint64_t bits;       // the marks of the word that next() has not visited
+    const char* at = nullptr; // the marked byte that next() has moved to
+    int lineFeeds = 0;
+    int depth = 0;
+    bool hasCarriageReturn = false;
+    bool hasCharacterReference = false;
+    int tooDeepAt = 0;
+};
+
+/// Where TinyXML starts an element: a '<' before a letter, an underscore or any byte from 127 up.
+bool startsElement(char next) {
+    const auto byte = static_cast<unsigned char>(next);
+    return static_cast<unsigned char>((byte | 0x20) - 'a') < 26 || byte == '_' || byte >= 127;
+}
+
+/// Takes note of a marked byte that means nothing to the state the scan is in.
+void note(Cursor& cursor) {
+    const char* const at = cursor.at;
+    if (*at == '\n')
+        ++cursor.lineFeeds;
+    else if (*at == '\r')
+        cursor.hasCarriageReturn = true;
+    else if (*at == '&' && at[1] == '#')
+        cursor.hasCharacterReference = true;
+}
+
+/// Passes the marked bytes up to the one that ends a quoted value or some markup, noting them; false when
+/// the text ends first.
+template <class IsEnd>
+bool skipTo(Cursor& cursor, IsEnd isEnd) {
+    while (cursor.next()) {
+        if (isEnd(cursor.at))
+            return true;
+        note(cursor);
+    }
+    return false;
+}
+
+/// Passes the markup that starts at the '<' the scan is at and is no element; false when the text ends
+/// first.
+bool skipMarkup(Cursor& cursor) {
+    const char* const start = cursor.at;
+    const std::string_view markup(start, cursor.text.size() - (start - cursor.text.data()));
+    // The "--" of a "-->" may be that of the "<!--", and the "]]" of a "]]>" cannot be in "<![CDATA[".
+    const bool isComment = markup.starts_with("<!--");
+    if (isComment || markup.starts_with("<![CDATA[")) {
+        const char closing = isComment ? '-' : ']';
+        return skipTo(cursor,
+                      [&](const char* at) { return *at == '>' && at[-1] == closing && at[-2] == closing; });
+    }
+    if (markup[1] == '/')
+        cursor.depth = std::max(cursor.depth - 1, 0);
+    // An end tag ends at its first '>', and so does any other markup, whatever quotes it holds.
+    return skipTo(cursor, [](const char* at) { return *at == '>'; });
+}
+
+enum class State { BetweenTags, InOpeningTag, End };
+
+State scanBetweenTags(Cursor& cursor, std::vector<Scan::Element>& elements) {
+    while (cursor.next()) {
+        const char* const at = cursor.at;
+        if (*at != '<') {
+            note(cursor);
+        } else if (startsElement(at[1])) {
+            const auto start = static_cast<std::uint32_t>(at - cursor.text.data());
+            elements.push_back({start, cursor.lineFeeds + 1});
+            return State::InOpeningTag;
+        } else if (!skipMarkup(cursor)) {
+            return State::End;
+        }
+    }
+    return State::End;
+}
+
+State scanOpeningTag(Cursor& cursor) {
+    while (cursor.next()) {
+        const char c = *cursor.at;
+        if (c == '\'' || c == '"') {
+            if (!skipTo(cursor, [c](const char* at) { return *at == c; }))
+                return State::End;
+        } else if (c == '>') {
+            if (cursor.at[-1] != '/' && ++cursor.depth > kMaxDepth) {
+                cursor.tooDeepAt = cursor.lineFeeds + 1;
+                return State::End;
+            }
+            return State::BetweenTags;
+        } else {
+            note(cursor);
+        }
+    }
+    return State::End;
+}
+
+} // namespace
+
+Scan scanText(const std::string& text) {
+    Scan scan;
+    // Layouts have an element in some 100 bytes.
+    scan.elements.reserve(text.size() / 64 + 16);
+    MarkedText marked(text);
+    Cursor cursor(text, marked);
+    for (State state = State::BetweenTags; state != State::End;)
+        state = state == State::BetweenTags ? scanBetweenTags(cursor, scan.elements) : scanOpeningTag(cursor);
+    scan.hasMultiByte = marked.hasMultiByte();
+    scan.hasCarriageReturn = cursor.hasCarriageReturn;
+    scan.hasCharacterReference = cursor.hasCharacterReference;
+    scan.tooDeepAt = cursor.tooDeepAt;
+    return scan;
+}
+
+void recountRows(const char* text, std::span<Scan::Element> elements) {
+    int row = 1;
+    const char* p = text;
+    for (Scan::Element& element : elements) {
+        for (const char* end = text + element.start; p < end;) {
+            const auto c = static_cast<unsigned char>(*p);
+            if (c == '\n' || c == '\r') {
+                ++row;
+                ++p;
+                if ((*p == '\n' || *p == '\r') && *p != static_cast<char>(c))
+                    ++p;
+            } else if (c == 0xEF && (!p[1] || !p[2])) {
+                break; // the parser has stopped before this
+            } else {
+                p += std::max(TiXmlBase::utf8ByteTable[c], 1);
+            }
+        }
+        element.row = row;
+    }
+}
+
+std::vector<detail::ByteMarks> detail::markBytesEveryWay(std::string_view blocks) {
+    std::vector<MarkBlocks> ways = {markBlocksPortably};
+#if defined(__SSE2__)
+    ways.push_back(markBlocksSse2);
+#endif
+    std::vector<ByteMarks> marks;
+    for (const MarkBlocks way : ways) {
+        ByteMarks& marked = marks.emplace_back();
+        marked.marks.resize(blocks.size() / kBlock);
+        marked.hasMultiByte = way(blocks.data(), marked.marks.size(), marked.marks.data());
+    }
+    return marks;
+}
+
+} // namespace Loom::XmlHelper
