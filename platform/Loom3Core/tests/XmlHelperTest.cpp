@@ -141,6 +141,25 @@ TEST(XmlHelperTest, UnknownMarkupHidesNoLevelsBehindItsQuotes) {
     }
 }
 
+// A comment ends at the first "-->" after its "<!--", and a declaration's version, encoding and standalone
+// values are quoted: an opening tag whose quote the scan took too early would hide the levels behind it.
+TEST(XmlHelperTest, CommentsAndDeclarationsEndWhereTinyXmlEndsThem) {
+    const char* const kMarkup[] = {
+        "<!--><x v='-->",
+        "<!---><x v='-->",
+        "<?xml version='><x v=' ?>",
+        "<?XML encoding = \"><x v='\" ?>",
+        "<?xml \xEF\xBB\xBFstandalone='><x v='?>",
+    };
+    for (const char* markup : kMarkup) {
+        const auto nested = [&](int levels) {
+            return markup + repeated("<a>\n", levels) + "'" + repeated("</a>", levels);
+        };
+        EXPECT_EQ(parseError(nested(256)), "") << markup;
+        EXPECT_EQ(parseError(nested(257)), "scan.xml:257: the elements are nested too deeply") << markup;
+    }
+}
+
 TEST(XmlHelperTest, EveryWayOfMarkingBytesMarksTheSame) {
     std::string everyByte;
     for (int block = 0; block < 8; ++block) {

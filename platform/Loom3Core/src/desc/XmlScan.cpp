@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cctype>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -174,22 +175,86 @@ bool skipTo(Cursor& cursor, IsEnd isEnd) {
     return false;
 }
 
+bool isSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+/// Passes what TinyXML takes for white space: in UTF-8, three marks of byte order too.
+std::size_t skipSpace(std::string_view text, std::size_t at) {
+    while (at < text.size()) {
+        const std::string_view next = text.substr(at, 3);
+        if (next == "\xEF\xBB\xBF" || next == "\xEF\xBF\xBE" || next == "\xEF\xBF\xBF")
+            at += 3;
+        else if (isSpace(text[at]))
+            ++at;
+        else
+            break;
+    }
+    return at;
+}
+
+bool startsWithCaseless(std::string_view text, std::string_view lowerStart) {
+    return text.size() >= lowerStart.size() &&
+           std::ranges::equal(text.substr(0, lowerStart.size()), lowerStart, [](char c, char lower) {
+               return std::tolower(static_cast<unsigned char>(c)) == lower;
+           });
+}
+
+/// Where the value of a declaration's attribute whose name starts at `at` ends, as TinyXML reads it; npos
+/// where TinyXML stops.
+std::size_t findAttributeEnd(std::string_view text, std::size_t at) {
+    const auto isNameByte = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 127 ||
+               std::string_view("_-.:").find(c) != std::string_view::npos;
+    };
+    while (at < text.size() && text[at] != '\0' && isNameByte(text[at]))
+        ++at;
+    at = skipSpace(text, at);
+    if (at >= text.size() || text[at] != '=')
+        return std::string_view::npos;
+    at = skipSpace(text, at + 1);
+    const char quote = at < text.size() ? text[at] : '\0';
+    if (quote == '\'' || quote == '"') {
+        // A quoted value is read as UTF-8: a lead byte takes the bytes that it announces with it.
+        for (++at; at < text.size() && text[at] != '\0';
+             at += std::max(TiXmlBase::utf8ByteTable[static_cast<unsigned char>(text[at])], 1)) {
+            if (text[at] == quote)
+                return at + 1;
+        }
+        return std::string_view::npos;
+    }
+    for (; at < text.size() && text[at] != '\0' && !isSpace(text[at]) && text[at] != '/' && text[at] != '>';
+         ++at) {
+        if (text[at] == '\'' || text[at] == '"')
+            return std::string_view::npos;
+    }
+    return at;
+}
+
 /// Passes the markup that starts at the '<' the scan is at and is no element; false when the text ends
-/// first.
+/// first or TinyXML stops inside it.
 bool skipMarkup(Cursor& cursor) {
     const char* const start = cursor.at;
     const std::string_view markup(start, cursor.text.size() - (start - cursor.text.data()));
-    // The "--" of a "-->" may be that of the "<!--", and the "]]" of a "]]>" cannot be in "<![CDATA[".
-    const bool isComment = markup.starts_with("<!--");
-    if (isComment || markup.starts_with("<![CDATA[")) {
-        const char closing = isComment ? '-' : ']';
-        return skipTo(cursor,
-                      [&](const char* at) { return *at == '>' && at[-1] == closing && at[-2] == closing; });
-    }
-    if (markup[1] == '/')
+    // The markup ends at the first '>' from `earliest` on that follows two `closing`s, or any when that is 0.
+    const char* earliest = start;
+    char closing = '\0';
+    if (markup[1] == '/') {
         cursor.depth = std::max(cursor.depth - 1, 0);
-    // An end tag ends at its first '>', and so does any other markup, whatever quotes it holds.
-    return skipTo(cursor, [](const char* at) { return *at == '>'; });
+    } else if (markup.starts_with("<!--")) {
+        earliest = start + 6; // the "--" of its end comes after the "<!--"
+        closing = '-';
+    } else if (markup.starts_with("<![CDATA[")) {
+        closing = ']'; // "<![CDATA[" holds no "]]"
+    } else if (startsWithCaseless(markup, "<?xml")) {
+        const std::size_t end = findDeclarationEnd(markup);
+        if (end == std::string_view::npos)
+            return false;
+        earliest = start + end;
+    }
+    return skipTo(cursor, [&](const char* at) {
+        return *at == '>' && at >= earliest && (closing == '\0' || (at[-1] == closing && at[-2] == closing));
+    });
 }
 
 enum class State { BetweenTags, InOpeningTag, End };
@@ -230,6 +295,24 @@ State scanOpeningTag(Cursor& cursor) {
 }
 
 } // namespace
+
+std::size_t findDeclarationEnd(std::string_view markup) {
+    std::size_t at = 5;
+    while (at < markup.size() && markup[at] != '\0') {
+        if (markup[at] == '>')
+            return at;
+        at = skipSpace(markup, at);
+        const std::string_view rest = markup.substr(std::min(at, markup.size()));
+        if (startsWithCaseless(rest, "version") || startsWithCaseless(rest, "encoding") ||
+            startsWithCaseless(rest, "standalone")) {
+            at = findAttributeEnd(markup, at);
+        } else {
+            while (at < markup.size() && markup[at] != '\0' && markup[at] != '>' && !isSpace(markup[at]))
+                ++at;
+        }
+    }
+    return std::string_view::npos;
+}
 
 Scan scanText(const std::string& text) {
     Scan scan;

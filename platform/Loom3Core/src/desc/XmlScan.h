@@ -23,8 +23,14 @@ struct Scan {
 };
 
 /// Follows the markup as TinyXML does: an opening tag ends at the first '>' outside its quoted values, a
-/// comment at the first "-->", CDATA at the first "]]>", and any other markup at the first '>'.
+/// comment at the first "-->" after its "<!--", CDATA at the first "]]>", a declaration at the first '>'
+/// outside its quoted version, encoding and standalone, and any other markup at the first '>'.
 Scan scanText(const std::string& text);
+
+/// Where TinyXML ends the declaration at the start of the markup, which starts "<?xml" in any case: at the
+/// first '>' outside its version, encoding and standalone values, which may be quoted. The place of that
+/// '>', or npos where TinyXML stops first.
+std::size_t findDeclarationEnd(std::string_view markup);
 
 /// Counts the line of each element again as TinyXML counts while it tracks places, for a text whose line
 /// feeds alone do not tell: "\r\n", "\n\r" and a lone '\r' or '\n' each end a line, and the lead byte of a
