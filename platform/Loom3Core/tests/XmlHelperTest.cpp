@@ -160,6 +160,32 @@ TEST(XmlHelperTest, CommentsAndDeclarationsEndWhereTinyXmlEndsThem) {
     }
 }
 
+// With UTF-8, a lead byte of text or of a quoted value takes the bytes that it announces with it, a '<' or a
+// quote among them. The cases start at every place in a block.
+TEST(XmlHelperTest, Utf8LeadBytesHideNoLevels) {
+    const struct {
+        const char* markup;
+        const char* closing;
+        int levels; // that the markup opens
+    } kCases[] = {
+        {"<r>\xC3<x v='", "</r>", 1},
+        {"<r><y v='\xE2' '>", "</y></r>", 2},
+        {"<r><y v='\xF0'>' '>", "</y></r>", 2},
+    };
+    for (const auto& c : kCases) {
+        for (std::size_t shift = 0; shift <= 64; ++shift) {
+            const auto nested = [&](int levels) {
+                return std::string(shift, ' ') + c.markup + repeated("<a>\n", levels) + "'>" +
+                       repeated("</a>", levels) + c.closing;
+            };
+            EXPECT_EQ(parseError(nested(256 - c.levels)), "") << shift << ": " << c.markup;
+            EXPECT_EQ(parseError(nested(257 - c.levels)),
+                      "scan.xml:" + std::to_string(257 - c.levels) + ": the elements are nested too deeply")
+                << shift << ": " << c.markup;
+        }
+    }
+}
+
 TEST(XmlHelperTest, EveryWayOfMarkingBytesMarksTheSame) {
     std::string everyByte;
     for (int block = 0; block < 8; ++block) {

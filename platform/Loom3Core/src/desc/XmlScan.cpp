@@ -90,13 +90,26 @@ private:
     void markChunk() {
         const std::size_t rest = mText.size() - mChunk;
         const std::size_t whole = std::min(rest / kBlock, kBlocksAtOnce);
-        mHasMultiByte |= kMarkBlocks(mText.data() + mChunk, whole, mMarks.data());
+        markBlocks(mText.data() + mChunk, whole, mMarks.data());
         mWords = whole;
         if (whole < kBlocksAtOnce && rest % kBlock != 0) {
             char last[kBlock] = {};
             std::memcpy(last, mText.data() + mChunk + whole * kBlock, rest % kBlock);
-            mHasMultiByte |= kMarkBlocks(last, 1, mMarks.data() + whole);
+            markBlocks(last, 1, mMarks.data() + whole);
             ++mWords;
+        }
+    }
+
+    /// Where a byte lies beyond ASCII, the text is read as UTF-8, and the lead bytes are marked too.
+    void markBlocks(const char* text, std::size_t blocks, std::uint64_t* marks) {
+        if (!kMarkBlocks(text, blocks, marks))
+            return;
+        mHasMultiByte = true;
+        for (std::size_t block = 0; block < blocks; ++block, text += kBlock) {
+            for (std::size_t i = 0; i < kBlock; ++i) {
+                if (TiXmlBase::utf8ByteTable[static_cast<unsigned char>(text[i])] > 1)
+                    marks[block] |= std::uint64_t{1} << i;
+            }
         }
     }
 
@@ -117,18 +130,37 @@ struct Cursor {
     /// Moves to the next marked byte; false at the end of the text.
     bool next() {
         while (bits == 0) {
-            if (++word >= words) {
-                const MarkedText::Words chunk = marked.markNextChunk();
-                if (!chunk.begin)
-                    return false;
-                word = chunk.begin;
-                words = chunk.end;
-            }
-            block += kBlock;
-            bits = *word;
+            if (!nextWord())
+                return false;
         }
         at = block + std::countr_zero(bits);
         bits &= bits - 1;
+        return true;
+    }
+
+    /// Passes the marked bytes before `end`, which lies at most four bytes past the marked byte.
+    void skipBefore(const char* end) {
+        const auto offset = static_cast<std::size_t>(end - block);
+        if (offset < kBlock) {
+            bits &= ~std::uint64_t{0} << offset;
+        } else {
+            bits = 0;
+            nextWordMask = ~std::uint64_t{0} << (offset - kBlock);
+        }
+    }
+
+    /// Moves to the marks of the next block; false at the end of the text.
+    bool nextWord() {
+        if (++word >= words) {
+            const MarkedText::Words chunk = marked.markNextChunk();
+            if (!chunk.begin)
+                return false;
+            word = chunk.begin;
+            words = chunk.end;
+        }
+        block += kBlock;
+        bits = *word & nextWordMask;
+        nextWordMask = ~std::uint64_t{0};
         return true;
     }
 
@@ -137,8 +169,9 @@ struct Cursor {
     const std::uint64_t* word; // the marks of the block that starts at `block`
     const std::uint64_t* words;
     const char* block;
-    std::uint64_t bits;       // the marks of the word that next() has not visited
-    const char* at = nullptr; // the marked byte that next() has moved to
+    std::uint64_t bits;                             // the marks of the word that next() has not visited
+    std::uint64_t nextWordMask = ~std::uint64_t{0}; // which marks of the next word are left to visit
+    const char* at = nullptr;                       // the marked byte that next() has moved to
     int lineFeeds = 0;
     int depth = 0;
     bool hasCarriageReturn = false;
@@ -163,8 +196,28 @@ void note(Cursor& cursor) {
         cursor.hasCharacterReference = true;
 }
 
-/// Passes the marked bytes up to the one that ends a quoted value or some markup, noting them; false when
-/// the text ends first.
+/// Takes a marked byte of text or of a quoted value, which TinyXML reads as characters: in UTF-8 a lead
+/// byte takes the bytes that it announces with it, whatever they are.
+inline void readCharacter(Cursor& cursor) {
+    const auto byte = static_cast<unsigned char>(*cursor.at);
+    if (byte < 0x80)
+        note(cursor);
+    else
+        cursor.skipBefore(cursor.at + std::max(TiXmlBase::utf8ByteTable[byte], 1));
+}
+
+/// Passes a quoted value up to its closing quote; false when the text ends first.
+bool skipQuotedValue(Cursor& cursor, char quote) {
+    while (cursor.next()) {
+        if (*cursor.at == quote)
+            return true;
+        readCharacter(cursor);
+    }
+    return false;
+}
+
+/// Passes the marked bytes up to the one that ends some markup, noting them; false when the text ends
+/// first.
 template <class IsEnd>
 bool skipTo(Cursor& cursor, IsEnd isEnd) {
     while (cursor.next()) {
@@ -263,7 +316,7 @@ State scanBetweenTags(Cursor& cursor, std::vector<Scan::Element>& elements) {
     while (cursor.next()) {
         const char* const at = cursor.at;
         if (*at != '<') {
-            note(cursor);
+            readCharacter(cursor);
         } else if (startsElement(at[1])) {
             const auto start = static_cast<std::uint32_t>(at - cursor.text.data());
             elements.push_back({start, cursor.lineFeeds + 1});
@@ -279,7 +332,7 @@ State scanOpeningTag(Cursor& cursor) {
     while (cursor.next()) {
         const char c = *cursor.at;
         if (c == '\'' || c == '"') {
-            if (!skipTo(cursor, [c](const char* at) { return *at == c; }))
+            if (!skipQuotedValue(cursor, c))
                 return State::End;
         } else if (c == '>') {
             if (cursor.at[-1] != '/' && ++cursor.depth > kMaxDepth) {
