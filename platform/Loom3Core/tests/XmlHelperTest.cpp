@@ -186,6 +186,17 @@ TEST(XmlHelperTest, Utf8LeadBytesHideNoLevels) {
     }
 }
 
+// The scan of a text that ends inside some markup stays inside the text, and the verdict is TinyXML's.
+TEST(XmlHelperTest, ATextThatEndsInsideMarkupReadsAsTinyXmlReadsIt) {
+    for (const std::string text : {"<a/><", "<a/></", "<a/><!", "<a/><!--", "<a/><?xml",
+                                   "<a/><?xml version='", "<a v='", "<a>\xC3", "<a>\xF0", "<a v='\xE2"}) {
+        TiXmlDocument expected;
+        const std::string padded = text + std::string(4, '\0'); // TinyXML reads on after a lead byte
+        expected.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        EXPECT_EQ(parseError(text).empty(), !expected.Error() && expected.RootElement()) << text;
+    }
+}
+
 TEST(XmlHelperTest, EveryWayOfMarkingBytesMarksTheSame) {
     std::string everyByte;
     for (int block = 0; block < 8; ++block) {

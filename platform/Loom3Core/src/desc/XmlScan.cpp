@@ -292,7 +292,7 @@ bool skipMarkup(Cursor& cursor) {
     // The markup ends at the first '>' from `earliest` on that follows two `closing`s, or any when that is 0.
     const char* earliest = start;
     char closing = '\0';
-    if (markup[1] == '/') {
+    if (start[1] == '/') { // the text ends in a null byte
         cursor.depth = std::max(cursor.depth - 1, 0);
     } else if (markup.starts_with("<!--")) {
         earliest = start + 6; // the "--" of its end comes after the "<!--"
