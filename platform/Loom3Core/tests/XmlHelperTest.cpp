@@ -1,5 +1,6 @@
 #include "Loom/XmlHelper.h"
 #include "Loom/Exception.h"
+#include "desc/XmlScan.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,7 @@ TEST(XmlHelperTest, TheDepthIsBoundedWhatTheTagsHold) {
         {"<a b='/>' c=\"'>\">\n", "</a>", 257},
         {"<a><!-- -><a> --><![CDATA[]><a>]]><b/>\r\n", "</a>", 257},
         {"<a\n>", "</a\n>", 258},
+        {"<a><1>< b>\n", "</a>", 257}, // markup that is no element is no level
     };
     for (const auto& level : kLevels) {
         for (const std::size_t shift : {0, 1, 31, 63}) {
@@ -120,6 +122,78 @@ TEST(XmlHelperTest, TheDepthIsBoundedWhatTheTagsHold) {
                       "scan.xml:" + std::to_string(level.line) + ": the elements are nested too deeply")
                 << level.opening;
         }
+    }
+}
+
+// TinyXML ends markup that it does not know at the first '>', whatever quotes come before it: the elements
+// after it nest as any others do, and the quote that would close its value comes only after them.
+TEST(XmlHelperTest, UnknownMarkupHidesNoLevelsBehindItsQuotes) {
+    const struct {
+        const char* markup;
+        const char* quote;
+    } kUnknowns[] = {{"<1 '>", "'"}, {"< \">", "\""}, {"<-'>", "'"}};
+    for (const auto& [markup, quote] : kUnknowns) {
+        const auto nested = [&](int levels) {
+            return markup + repeated("<a>\n", levels) + quote + repeated("</a>", levels);
+        };
+        EXPECT_EQ(parseError(nested(256)), "") << markup;
+        EXPECT_EQ(parseError(nested(257)), "scan.xml:257: the elements are nested too deeply") << markup;
+    }
+}
+
+// A comment ends at the first "-->" after its "<!--", and a declaration's version, encoding and standalone
+// values are quoted: an opening tag whose quote the scan took too early would hide the levels behind it.
+TEST(XmlHelperTest, CommentsAndDeclarationsEndWhereTinyXmlEndsThem) {
+    const char* const kMarkup[] = {
+        "<!--><x v='-->",
+        "<!---><x v='-->",
+        "<?xml version='><x v=' ?>",
+        "<?XML encoding = \"><x v='\" ?>",
+        "<?xml \xEF\xBB\xBFstandalone='><x v='?>",
+    };
+    for (const char* markup : kMarkup) {
+        const auto nested = [&](int levels) {
+            return markup + repeated("<a>\n", levels) + "'" + repeated("</a>", levels);
+        };
+        EXPECT_EQ(parseError(nested(256)), "") << markup;
+        EXPECT_EQ(parseError(nested(257)), "scan.xml:257: the elements are nested too deeply") << markup;
+    }
+}
+
+// With UTF-8, a lead byte of text or of a quoted value takes the bytes that it announces with it, a '<' or a
+// quote among them. The cases start at every place in a block.
+TEST(XmlHelperTest, Utf8LeadBytesHideNoLevels) {
+    const struct {
+        const char* markup;
+        const char* closing;
+        int levels; // that the markup opens
+    } kCases[] = {
+        {"<r>\xC3<x v='", "</r>", 1},
+        {"<r><y v='\xE2' '>", "</y></r>", 2},
+        {"<r><y v='\xF0'>' '>", "</y></r>", 2},
+    };
+    for (const auto& c : kCases) {
+        for (std::size_t shift = 0; shift <= 64; ++shift) {
+            const auto nested = [&](int levels) {
+                return std::string(shift, ' ') + c.markup + repeated("<a>\n", levels) + "'>" +
+                       repeated("</a>", levels) + c.closing;
+            };
+            EXPECT_EQ(parseError(nested(256 - c.levels)), "") << shift << ": " << c.markup;
+            EXPECT_EQ(parseError(nested(257 - c.levels)),
+                      "scan.xml:" + std::to_string(257 - c.levels) + ": the elements are nested too deeply")
+                << shift << ": " << c.markup;
+        }
+    }
+}
+
+// The scan of a text that ends inside some markup stays inside the text, and the verdict is TinyXML's.
+TEST(XmlHelperTest, ATextThatEndsInsideMarkupReadsAsTinyXmlReadsIt) {
+    for (const std::string text : {"<a/><", "<a/></", "<a/><!", "<a/><!--", "<a/><?xml",
+                                   "<a/><?xml version='", "<a v='", "<a>\xC3", "<a>\xF0", "<a v='\xE2"}) {
+        TiXmlDocument expected;
+        const std::string padded = text + std::string(4, '\0'); // TinyXML reads on after a lead byte
+        expected.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        EXPECT_EQ(parseError(text).empty(), !expected.Error() && expected.RootElement()) << text;
     }
 }
 

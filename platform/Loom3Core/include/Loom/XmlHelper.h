@@ -4,7 +4,6 @@
 
 #include <tinyxml.h>
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,17 +65,5 @@ T requireAttribute(const TiXmlElement& element, const char* name) {
 std::string indent(unsigned level);
 /// ` name="value"`, escaped.
 std::string attribute(std::string_view name, const std::string& value);
-
-namespace detail {
-/// Before a parse, the bytes of the text that can matter to its structure are found 64 at a time, by the
-/// quickest way that the processor has: '<', '>', the quotes, '&', '#' and the control characters from 8 to
-/// 15. For the tests, the marks of each way that this build has on this processor, the portable one first:
-/// a word for each whole block of 64 bytes, the first byte in its lowest bit.
-struct ByteMarks {
-    std::vector<std::uint64_t> marks;
-    bool hasMultiByte = false;
-};
-std::vector<ByteMarks> markBytesEveryWay(std::string_view blocks);
-} // namespace detail
 
 } // namespace Loom::XmlHelper
