@@ -244,8 +244,10 @@ public:
     /// The override, or else the image set's.
     MaterialData* getMaterialData() const;
     void _setOverrideMaterialData(MaterialData* material) {
-        mOverrideMaterialData = material;
-        markGUIDirty();
+        if (material != mOverrideMaterialData) {
+            mOverrideMaterialData = material;
+            markGUIDirty();
+        }
     }
     MaterialData* _getOverrideMaterialData() const { return mOverrideMaterialData; }
 

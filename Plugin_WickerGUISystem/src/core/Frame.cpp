@@ -200,11 +200,15 @@ bool Frame::_getEnabledEvenIfNotVisible() const {
 // The background
 
 void Frame::setBackgroundEnabled(bool enabled) {
+    if (enabled == mBackgroundEnabled)
+        return;
     mBackgroundEnabled = enabled;
     markGUIDirty();
 }
 
 void Frame::setBackgroundImageEnabled(bool enabled) {
+    if (enabled == mBackgroundImageEnabled)
+        return;
     mBackgroundImageEnabled = enabled;
     markGUIDirty();
 }
@@ -261,7 +265,10 @@ const Loom::ObjectName& Frame::getBackgroundImageName() const {
 }
 
 void Frame::setBackgroundImageUVOffset(const Ogre::Vector2& offset) {
-    mUVOffset = {wrapTextureOffset(offset.x), wrapTextureOffset(offset.y)};
+    const Ogre::Vector2 wrapped(wrapTextureOffset(offset.x), wrapTextureOffset(offset.y));
+    if (!holdsOtherBits(wrapped, mUVOffset))
+        return;
+    mUVOffset = wrapped;
     markGUIDirty();
 }
 
