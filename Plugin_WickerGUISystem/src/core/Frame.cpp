@@ -365,9 +365,9 @@ void Frame::_queueForRendering(const Ogre::ColourValue& colour, const Image* ima
     System& system = System::getInstance();
     MaterialData* material =
         image ? image->owner->getDeclaredMaterialData() : system.getBaseWhiteMaterialData();
-    Vertex* vertices =
-        system.addQuads({material, system.getDefaultMaterialPass(),
-                         isScrolling() ? Ogre::TAM_WRAP : Ogre::TAM_CLAMP, FRAME_MIN_FILTER_DEFAULT});
+    Vertex* vertices = system.addQuads({material, system.getDefaultMaterialPass(),
+                                        isScrolling() ? Ogre::TAM_WRAP : Ogre::TAM_CLAMP,
+                                        system.getSettings().frameMinFilter});
     // Equal bits give the same packed colour; that is all the cache needs to know.
     PackedColour& packed = mPackedColours[image != nullptr];
     if (std::memcmp(&packed.colour, &colour, sizeof colour) != 0)
