@@ -142,6 +142,48 @@ TEST_F(CachedFrameTest, ChangesOfWhatIsDrawnMarkTheGUI) {
     }
 }
 
+TEST_F(CachedFrameTest, SettingWhatAShapeHoldsAlreadyRedrawsNothing) {
+    Frame& parent = addTranslucentPair();
+    Shape& child = *parent.getChildShape(0);
+    auto& text = make<TextFrame>("TextFrame", "text", at(0, 0, 200, 40));
+    text.setText("Marrow");
+    frame();
+
+    const std::pair<const char*, std::function<void()>> settings[] = {
+        {"alpha", [&] { child.setAlpha(1); }},
+        {"alpha inherited", [&] { child.setAlphaInherited(true); }},
+        {"colour", [&] { parent.setBackgroundColor(Ogre::ColourValue::White); }},
+        {"transform",
+         [&] {
+             parent.setScale(1);
+             parent.setShear({0, 0});
+             parent.setRotation(Ogre::Radian(0));
+             parent.setInheritFlags(Shape::InheritAll);
+         }},
+        {"depth", [&] { child.setDepth(child.getDepth()); }},
+        {"visibility flags", [&] { parent.setVisibilityFlags(Shape::kAlwaysVisible); }},
+        {"background",
+         [&] {
+             parent.setBackgroundEnabled(true);
+             parent.setBackgroundImageEnabled(parent.getBackgroundImageEnabled());
+             parent.setBackgroundImageUVOffset({0, 0});
+             parent.setBackgroundImageUVScrollAnim({0, 0});
+         }},
+        {"text",
+         [&] {
+             text.setFontName(text.getFontName());
+             text.setFontScale(1);
+             text.setTextColor(text.getTextColor());
+             text.setOutlineMode(text.getOutlineMode());
+             text.setHorzTextAlignment(text.getHorzTextAlignment());
+             text.setPadding(0);
+             text.setTextEnabled(true);
+         }},
+    };
+    for (const auto& [name, set] : settings)
+        EXPECT_FALSE(rebuildsAfter(set)) << name;
+}
+
 TEST_F(CachedFrameTest, FramesThatOnlyMovedWriteTheirNewPlacesAsARebuildWould) {
     Frame& parent = addTranslucentPair();
     auto& child = dynamic_cast<Frame&>(*parent.getChildShape(0));
