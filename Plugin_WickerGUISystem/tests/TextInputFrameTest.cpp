@@ -111,9 +111,12 @@ TEST_F(TextInputFrameTest, AShownCaretMovesWithItsKeysAtOnce) {
     } cases[] = {{U"<", 10}, {U"^", 0}, {U">", 10}, {U"$", 20}, {U"<~", 10}};
     TextInputFrame& box = makeBox("ab");
     edit(box, U"$");
-    frame(0);
-    for (const auto& c : cases)
-        EXPECT_EQ(quads().back().box.left, (edit(box, c.keys), c.left)) << c.left;
+    for (const auto& c : cases) {
+        frame(0); // the frame after a caret was placed anew draws it once more
+        frame(0);
+        edit(box, c.keys);
+        EXPECT_EQ(quads().back().box.left, c.left) << c.left;
+    }
 }
 
 TEST_F(TextInputFrameTest, TheCaretIsAsHighAsTheLinesOfTheDefaultFont) {
