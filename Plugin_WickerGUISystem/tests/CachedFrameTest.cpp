@@ -36,7 +36,8 @@ protected:
     }
 
     Frame& addTranslucentPair() {
-        Frame& parent = make("Frame", "parent", at(0, 0, 100, 100) + "BackgroundEnabled='true' Alpha='0.5'");
+        Frame& parent =
+            make("Frame", "parent", at(0, 0, 100, 100) + "BackgroundEnabled='true' AlphaValue='0.5'");
         parent.addChild(&make("Frame", "child", at(10, 10, 20, 20) + "BackgroundEnabled='true'"));
         parent.addChild(&make("Frame", "sibling",
                               at(20, 20, 20, 20) + "BackgroundEnabled='true' BackgroundColor='1 0 0 1'"));
@@ -150,7 +151,7 @@ TEST_F(CachedFrameTest, SettingWhatAShapeHoldsAlreadyRedrawsNothing) {
     frame();
 
     const std::pair<const char*, std::function<void()>> settings[] = {
-        {"alpha", [&] { child.setAlpha(1); }},
+        {"alpha", [&] { parent.setAlpha(0.5f); }},
         {"alpha inherited", [&] { child.setAlphaInherited(true); }},
         {"colour", [&] { parent.setBackgroundColor(Ogre::ColourValue::White); }},
         {"transform",
