@@ -192,12 +192,11 @@ TEST_F(StartUpTest, TheSceneIsScaledUnlessTheWindowOpensLargerBothWays) {
 TEST_F(StartUpTest, TheGUIGetsItsDefaultsBackWhenTheGameGoes) {
     startInPlay();
     EXPECT_EQ(Sheet::DefaultNativeResolution, Ogre::Vector2(1280, 960));
-    EXPECT_EQ(Sheet::FRAME_MIN_FILTER_DEFAULT, Ogre::FO_POINT);
+    EXPECT_EQ(Wicker::GUI::System::getInstance().getSettings().frameMinFilter, Ogre::FO_POINT);
 
     stop();
     EXPECT_EQ(Sheet::DefaultNativeResolution, Ogre::Vector2::ZERO);
     EXPECT_EQ(Sheet::DefaultScaleMode, Sheet::eScaleMode::AutoScale);
-    EXPECT_EQ(Sheet::FRAME_MIN_FILTER_DEFAULT, Ogre::FO_LINEAR);
 }
 
 TEST_F(StartUpTest, ThePluginTakesItsModuleAwayAgain) {

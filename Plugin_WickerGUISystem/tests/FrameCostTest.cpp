@@ -12,6 +12,7 @@ protected:
     void SetUp() override {
         options.resourceFolders.push_back(BENCH_MEDIA_DIR);
         startGui();
+        gui().setCheckCachedFrames(false); // it rebuilds what it checks, which allocates
         frame();
     }
 

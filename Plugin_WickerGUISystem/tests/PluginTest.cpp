@@ -56,7 +56,7 @@ using PluginTest = GuiTest;
 TEST_F(PluginTest, ASecondStartFindsNothingOfTheFirst) {
     make("TextFrame", "label");
     Sheet::DefaultScaleMode = Sheet::eScaleMode::None;
-    Frame::FRAME_MIN_FILTER_DEFAULT = TextFrame::TEXTFRAME_MIN_FILTER_DEFAULT = Ogre::FO_POINT;
+    gui().setSettings({.frameMinFilter = Ogre::FO_POINT, .textFrameMinFilter = Ogre::FO_POINT});
 
     stop();
     EXPECT_FALSE(System::isInitialized() || ShapeManager::isInitialized() ||
@@ -65,8 +65,7 @@ TEST_F(PluginTest, ASecondStartFindsNothingOfTheFirst) {
     startGui();
     EXPECT_FALSE(shapes().has("label"));
     EXPECT_EQ(shapes().getRootSheet()->getScaleMode(), Sheet::eScaleMode::AutoScale);
-    EXPECT_EQ(Frame::FRAME_MIN_FILTER_DEFAULT, Ogre::FO_LINEAR);
-    EXPECT_EQ(TextFrame::TEXTFRAME_MIN_FILTER_DEFAULT, Ogre::FO_LINEAR);
+    EXPECT_EQ(gui().getSettings(), System::Settings());
 }
 
 } // namespace

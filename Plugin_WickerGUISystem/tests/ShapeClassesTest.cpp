@@ -133,4 +133,17 @@ TEST_F(ShapeClassesTest, AWidgetWithoutItsImagesDrawsWhatItCanAndLogsOnce) {
     }
 }
 
+TEST_F(ShapeClassesTest, AWidgetWithoutImagesTakesThoseOfANewDefaultSetAtOnce) {
+    ImageSetManager& imageSets = ImageSetManager::getInstance();
+    ImageSet* skin = imageSets.getDefaultImageSet();
+    imageSets.setDefaultImageSet(nullptr);
+    make("Slider", "slider", at(100, 100, 200, 50));
+    EXPECT_EQ(quads().size(), 0u);
+    EXPECT_EQ(LogWatch::takeErrors("'slider' lacks the images"), 1);
+    frame();
+
+    imageSets.setDefaultImageSet(skin);
+    EXPECT_GT(quads().size(), 0u);
+}
+
 } // namespace

@@ -87,6 +87,15 @@ TEST_F(SlideShowFrameTest, RunsOnlyWhileVisibleAndBeginsAgainWithANewSet) {
     EXPECT_EQ(play(1), "a100");
 }
 
+TEST_F(SlideShowFrameTest, WaitingOutTheDisplayTimeRedrawsNothing) {
+    makeShow("ImageSetName='slides'").setDisplayTime(1);
+    play(2);
+    gui().setCheckCachedFrames(false); // which rebuilds every frame that it checks
+    const std::uint32_t rebuilds = gui()._getRebuildCount();
+    EXPECT_EQ(play(8), "a100, a100, a100, a100, a100, a100, a100, a100");
+    EXPECT_EQ(gui()._getRebuildCount(), rebuilds);
+}
+
 TEST_F(SlideShowFrameTest, OneMadeByNameWaitsToBeShown) {
     auto& show = *shapes().createAs<SlideShowFrame>("show", "SlideShowFrame");
     show.setBackgroundEnabled(false);

@@ -114,6 +114,20 @@ TEST_F(SliderTest, TheThumbLightsUpUnderTheCursor) {
     }
 }
 
+TEST_F(SliderTest, ACursorThatRestsOnItRedrawsNothing) {
+    makeSlider();
+    for (const float x : {200.0f, 120.0f}) { // the thumb, the track
+        moveMouse(x, kThumbY);
+        frame();
+        frame();                           // the one before chose the thumb's image as it drew
+        gui().setCheckCachedFrames(false); // which rebuilds every frame that it checks
+        const std::uint32_t rebuilds = gui()._getRebuildCount();
+        step(0.5f);
+        EXPECT_EQ(gui()._getRebuildCount(), rebuilds) << x;
+        gui().setCheckCachedFrames(true);
+    }
+}
+
 TEST_F(SliderTest, ItsKeysMoveItByATwentiethWhateverTheStep) {
     Slider& slider = makeSlider("StepSize='0.25'");
     click(120, kThumbY, Loom::KeyCode::MouseRight);

@@ -45,6 +45,20 @@ TEST_F(TextFrameTest, AnUnknownFontGivesTheDefaultOne) {
     EXPECT_FALSE(label.getFontName().isValid());
 }
 
+TEST_F(TextFrameTest, TextsWithoutAFontOfTheirOwnFollowTheDefaultFont) {
+    makeLabel().setText("a");
+    make<TextFrame>("TextFrame", "own",
+                    at(0, 200, 100, 100) + "FontName='Univers-14' BackgroundEnabled='false'")
+        .setText("b");
+    frame();
+
+    gui().setDefaultFontName("Tahoma");
+    EXPECT_EQ(quads().at(0).texture, "Tahoma.dds");
+    EXPECT_EQ(quads().at(1).texture, "Univers-14.dds");
+    gui().setDefaultFontName("Plain_Grid");
+    EXPECT_EQ(drawnGlyphs(), "a@0,0");
+}
+
 TEST_F(TextFrameTest, OutlinesAndShadowsDrawTheSameGlyphsTwice) {
     using Passes = std::vector<MaterialPass*>;
     MaterialPass* const plain = gui().getMaterialPassTextNoOutline();
@@ -54,7 +68,7 @@ TEST_F(TextFrameTest, OutlinesAndShadowsDrawTheSameGlyphsTwice) {
         {eOutlineMode::MultiPass, {gui().getMaterialPassTextOutlineOnly(), plain}},
         {eOutlineMode::Shadow, {gui().getMaterialPassTextShadow(), plain}},
     };
-    TextFrame::TEXTFRAME_MIN_FILTER_DEFAULT = Ogre::FO_POINT;
+    gui().setSettings({.textFrameMinFilter = Ogre::FO_POINT});
     TextFrame& label = makeLabel();
     label.setText("é\n<img image=key image_set=icons>b");
 

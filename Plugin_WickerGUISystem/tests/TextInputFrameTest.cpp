@@ -1,6 +1,7 @@
 #include "TextTest.h"
 
 #include "Wicker/TextInputFrame.h"
+#include "core/Font.h"
 
 using namespace Wicker::GUI;
 
@@ -101,6 +102,29 @@ TEST_F(TextInputFrameTest, TheCaretStandsWhereTheNextCharacterGoes) {
         EXPECT_EQ(caret.bottom - caret.top, c.height);
         shapes().destroyShape(box);
     }
+}
+
+TEST_F(TextInputFrameTest, AShownCaretMovesWithItsKeysAtOnce) {
+    const struct {
+        std::u32string_view keys;
+        float left;
+    } cases[] = {{U"<", 10}, {U"^", 0}, {U">", 10}, {U"$", 20}, {U"<~", 10}};
+    TextInputFrame& box = makeBox("ab");
+    edit(box, U"$");
+    for (const auto& c : cases) {
+        frame(0); // the frame after a caret was placed anew draws it once more
+        frame(0);
+        edit(box, c.keys);
+        EXPECT_EQ(quads().back().box.left, c.left) << c.left;
+    }
+}
+
+TEST_F(TextInputFrameTest, TheCaretIsAsHighAsTheLinesOfTheDefaultFont) {
+    edit(makeBox("a"), U"$");
+    EXPECT_EQ(quads().back().box.bottom, 20);
+
+    gui().setDefaultFontName("Tahoma");
+    EXPECT_EQ(quads().back().box.bottom, gui().getFontByName("Tahoma")->getLineHeight());
 }
 
 TEST_F(TextInputFrameTest, TheCaretBlinksWhileActiveWhateverOtherChildrenThereAre) {

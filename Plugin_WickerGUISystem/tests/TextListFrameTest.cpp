@@ -165,6 +165,17 @@ TEST_F(TextListFrameTest, ItsKeysScrollByOneLine) {
     EXPECT_EQ(textAt(129), "2");
 }
 
+TEST_F(TextListFrameTest, RemovedEntriesLeaveTheScreenAtOnce) {
+    list->setBackgroundEnabled(false);
+    fill(3);
+    EXPECT_EQ(quads().size(), 3u);
+
+    EXPECT_TRUE(list->removeListElement(2));
+    EXPECT_EQ(quads().size(), 2u);
+    list->clearElementList();
+    EXPECT_THAT(quads(), IsEmpty());
+}
+
 TEST_F(TextListFrameTest, AClearedListDrawsNoLines) {
     list->setBackgroundEnabled(false);
     list->clearElementList();

@@ -82,14 +82,13 @@ void configureInput() {
 
 void configureTextures() {
     Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(1);
-    Wicker::GUI::Frame::FRAME_MIN_FILTER_DEFAULT = Ogre::FO_POINT;
-    Wicker::GUI::TextFrame::TEXTFRAME_MIN_FILTER_DEFAULT = Ogre::FO_LINEAR;
 }
 
 void configureGUI(const Loom::Rect2D& windowSize) {
     auto* gui = Wicker::GUI::System::getInstancePtr();
     if (!gui)
         return;
+    gui->setSettings({.frameMinFilter = Ogre::FO_POINT, .textFrameMinFilter = Ogre::FO_LINEAR});
     gui->setDefaultFontName("Trajan_Pro");
     auto& shapes = Wicker::GUI::ShapeManager::getInstance();
     shapes.setBorderFramesVisible(true);

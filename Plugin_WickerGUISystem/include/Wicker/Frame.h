@@ -28,8 +28,6 @@ public:
     /// Top left, top right, bottom right, bottom left.
     using Corners = std::array<Ogre::Vector2, 4>;
 
-    static inline Ogre::FilterOptions FRAME_MIN_FILTER_DEFAULT = Ogre::FO_LINEAR;
-
     explicit Frame(const Loom::ObjectName& name = Loom::ObjectName::EMPTY);
     explicit Frame(const Loom::ObjectDesc& desc);
 

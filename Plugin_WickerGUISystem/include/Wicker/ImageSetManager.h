@@ -31,7 +31,8 @@ public:
     void destroyImageSet(const Loom::ObjectName& name);
 
     ImageSet* getDefaultImageSet() const { return mDefaultImageSet; }
-    void setDefaultImageSet(ImageSet* imageSet) { mDefaultImageSet = imageSet; }
+    /// For the shapes without a set of their own.
+    void setDefaultImageSet(ImageSet* imageSet);
 
     /// In the order of their creation.
     const ImageSetArray& getImageSetArray() const { return mImageSets; }

@@ -244,8 +244,10 @@ public:
     /// The override, or else the image set's.
     MaterialData* getMaterialData() const;
     void _setOverrideMaterialData(MaterialData* material) {
-        mOverrideMaterialData = material;
-        markGUIDirty();
+        if (material != mOverrideMaterialData) {
+            mOverrideMaterialData = material;
+            markGUIDirty();
+        }
     }
     MaterialData* _getOverrideMaterialData() const { return mOverrideMaterialData; }
 
@@ -286,7 +288,12 @@ public:
     virtual bool _placeLeavesAnew(System& system);
 
     /// Off for a shape that queues its children itself.
-    void setFindVisibleChildShapes(bool find) { mFindVisibleChildShapes = find; }
+    void setFindVisibleChildShapes(bool find) {
+        if (find != mFindVisibleChildShapes) {
+            mFindVisibleChildShapes = find;
+            markGUIDirty();
+        }
+    }
     bool getFindVisibleChildShapes() const { return mFindVisibleChildShapes; }
 
     /// Called for a ticking shape once its interval, which it may change, has passed. False ends the ticking.
@@ -407,9 +414,12 @@ protected:
     }
 
     Shape* getChildUnderCursor() const { return mChildUnderCursor; }
+    /// Some shapes look different where the cursor is.
     void setChildUnderCursor(Shape* child) {
-        mChildUnderCursor = child;
-        markGUIDirty();
+        if (child != mChildUnderCursor) {
+            mChildUnderCursor = child;
+            markGUIDirty();
+        }
     }
 
     bool executeScriptedEventHandler(ScriptedBehavior::eEventType type, const Loom::EventArgs& args);

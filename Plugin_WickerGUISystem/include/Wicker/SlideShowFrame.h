@@ -49,6 +49,15 @@ protected:
 
 private:
     enum class Phase { Showing, FadingOut, FadingIn };
+    /// What the show draws.
+    struct Look {
+        const Image* current;
+        const Image* next;
+        float currentStrength;
+        float nextStrength;
+        bool operator==(const Look&) const = default;
+    };
+    Look getLook() const;
 
     void updateTicking();
     const Image* findNextImage() const;

@@ -64,6 +64,17 @@ public:
     void setCheckCachedFrames(bool check) { mCheckCachedFrames = check; }
     bool getCheckCachedFrames() const { return mCheckCachedFrames; }
 
+    /// What a game may choose for the whole GUI. Each System begins with these values.
+    struct Settings {
+        /// For the images of frames, and for the glyphs and inline images of texts, where they shrink.
+        Ogre::FilterOptions frameMinFilter = Ogre::FO_LINEAR;
+        Ogre::FilterOptions textFrameMinFilter = Ogre::FO_LINEAR;
+
+        bool operator==(const Settings&) const = default;
+    };
+    const Settings& getSettings() const { return mSettings; }
+    void setSettings(const Settings& settings);
+
     /// The part of the screen that the GUI fills, in pixels.
     const Loom::Rect2D& getArea() const { return mArea; }
     void setArea(const Loom::Rect2D& area);
@@ -120,7 +131,7 @@ public:
     bool hasFont(const Loom::ObjectName& name) const { return getFontByName(name) != nullptr; }
     /// At first the font whose file sorts first; null when there is no font at all.
     Font* getDefaultFont() const { return mDefaultFont; }
-    /// An unknown name changes nothing.
+    /// For the texts that have no font of their own. An unknown name changes nothing.
     void setDefaultFontName(const Loom::ObjectName& name);
 
 private:
@@ -142,11 +153,15 @@ private:
     bool hasLostATexture() const;
     /// Rebuilds what was built for the last frame, and throws unless that is what it held.
     void checkCachedFrame(float timeStep);
+    /// For the report of the check.
+    std::string describeBatch(const GUIRenderOperationData& batch) const;
+    std::string describePass(const MaterialPass* pass) const;
     void clearRenderOperationDataList();
     /// Opens a batch at the current vertex count.
     void requestRenderOperationData(const BatchState& state);
     void growVertices(unsigned vertexCount);
 
+    Settings mSettings;
     Loom::Rect2D mArea;
     GUIRQListener* mRenderQueueListener = nullptr;
     bool mDirty = false;

@@ -15,8 +15,6 @@ struct TextPaint;
 /// A frame that shows a text over its background, wrapped to its width. See TextMarkup for the tags.
 class TextFrame : public Frame {
 public:
-    static inline Ogre::FilterOptions TEXTFRAME_MIN_FILTER_DEFAULT = Ogre::FO_LINEAR;
-
     explicit TextFrame(const Loom::ObjectName& name = Loom::ObjectName::EMPTY);
     explicit TextFrame(const Loom::ObjectDesc& desc);
 

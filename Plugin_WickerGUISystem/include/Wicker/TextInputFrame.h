@@ -40,8 +40,9 @@ private:
     void keepCaretInText();
     void eraseCharacterAtCaret();
 
-    Frame* mCaret = nullptr;     // internal child
-    std::size_t mCaretIndex = 0; // the bytes before the caret
+    Frame* mCaret = nullptr;          // internal child
+    const Font* mCaretFont = nullptr; // whose lines it is as high as
+    std::size_t mCaretIndex = 0;      // the bytes before the caret
     float mBlinkTimer = kFirstBlinkSeconds;
     bool mActive = false;
     bool mMissingImageReported = false;

@@ -200,11 +200,15 @@ bool Frame::_getEnabledEvenIfNotVisible() const {
 // The background
 
 void Frame::setBackgroundEnabled(bool enabled) {
+    if (enabled == mBackgroundEnabled)
+        return;
     mBackgroundEnabled = enabled;
     markGUIDirty();
 }
 
 void Frame::setBackgroundImageEnabled(bool enabled) {
+    if (enabled == mBackgroundImageEnabled)
+        return;
     mBackgroundImageEnabled = enabled;
     markGUIDirty();
 }
@@ -261,7 +265,10 @@ const Loom::ObjectName& Frame::getBackgroundImageName() const {
 }
 
 void Frame::setBackgroundImageUVOffset(const Ogre::Vector2& offset) {
-    mUVOffset = {wrapTextureOffset(offset.x), wrapTextureOffset(offset.y)};
+    const Ogre::Vector2 wrapped(wrapTextureOffset(offset.x), wrapTextureOffset(offset.y));
+    if (!holdsOtherBits(wrapped, mUVOffset))
+        return;
+    mUVOffset = wrapped;
     markGUIDirty();
 }
 
@@ -358,9 +365,9 @@ void Frame::_queueForRendering(const Ogre::ColourValue& colour, const Image* ima
     System& system = System::getInstance();
     MaterialData* material =
         image ? image->owner->getDeclaredMaterialData() : system.getBaseWhiteMaterialData();
-    Vertex* vertices =
-        system.addQuads({material, system.getDefaultMaterialPass(),
-                         isScrolling() ? Ogre::TAM_WRAP : Ogre::TAM_CLAMP, FRAME_MIN_FILTER_DEFAULT});
+    Vertex* vertices = system.addQuads({material, system.getDefaultMaterialPass(),
+                                        isScrolling() ? Ogre::TAM_WRAP : Ogre::TAM_CLAMP,
+                                        system.getSettings().frameMinFilter});
     // Equal bits give the same packed colour; that is all the cache needs to know.
     PackedColour& packed = mPackedColours[image != nullptr];
     if (std::memcmp(&packed.colour, &colour, sizeof colour) != 0)

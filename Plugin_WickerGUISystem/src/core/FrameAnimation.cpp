@@ -13,9 +13,12 @@ constexpr float kScrollInterval = 1.0f / 30;
 } // namespace
 
 void Frame::setBackgroundImageUVScrollAnim(const Ogre::Vector2& speed) {
-    mUVScrollSpeed = speed;
-    mScrolling = speed != Ogre::Vector2(0, 0);
-    markGUIDirty();
+    if (holdsOtherBits(speed, mUVScrollSpeed)) {
+        mUVScrollSpeed = speed;
+        mScrolling = speed != Ogre::Vector2(0, 0);
+        markGUIDirty();
+    }
+    // Even at the same speed, the scroll takes back the tick interval of the frame's animations.
     if (isScrolling())
         ShapeManager::getInstance().addTickingShape(this, kScrollInterval);
 }

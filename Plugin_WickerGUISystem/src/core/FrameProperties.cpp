@@ -56,21 +56,15 @@ bool Frame::initFromDescription(const Loom::ObjectDesc& objectDesc) {
 
     setRectangle(desc->rectangle);
     setBackgroundImageName(desc->backgroundImageName);
-    // As for the shape's part, a value that the frame holds already is not given again.
-    if (desc->backgroundEnabled != mBackgroundEnabled)
-        setBackgroundEnabled(desc->backgroundEnabled);
-    if (desc->backgroundImageEnabled != mBackgroundImageEnabled)
-        setBackgroundImageEnabled(desc->backgroundImageEnabled);
+    setBackgroundEnabled(desc->backgroundEnabled);
+    setBackgroundImageEnabled(desc->backgroundImageEnabled);
     setImageAnimationCycleType(desc->imageAnimationCycleType);
     setImageSetAnimationSequenceFPS(desc->imageSetAnimationSequenceFPS);
     mPlayingForwards = desc->isPlayingForwards;
     setAlphaMaskCollisionEnabled(desc->alphaMaskCollisionEnabled);
     setPivotAlignment(desc->pivotAlignment);
-    if (holdsOtherBits(desc->backgroundImageUVOffset, mUVOffset)) // which holds only wrapped offsets
-        setBackgroundImageUVOffset(desc->backgroundImageUVOffset);
-    // A speed other than none keeps the frame ticking.
-    if (holdsOtherBits(desc->backgroundImageUVScrollAnim, mUVScrollSpeed) || isScrolling())
-        setBackgroundImageUVScrollAnim(desc->backgroundImageUVScrollAnim);
+    setBackgroundImageUVOffset(desc->backgroundImageUVOffset);
+    setBackgroundImageUVScrollAnim(desc->backgroundImageUVScrollAnim);
     return true;
 }
 

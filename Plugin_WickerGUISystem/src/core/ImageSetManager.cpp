@@ -51,6 +51,14 @@ ImageSet* ImageSetManager::getByName(const Loom::ObjectName& name) {
     return found->get();
 }
 
+void ImageSetManager::setDefaultImageSet(ImageSet* imageSet) {
+    if (imageSet == mDefaultImageSet)
+        return;
+    mDefaultImageSet = imageSet;
+    if (System* system = System::getInstancePtr())
+        system->_markGUIDirty();
+}
+
 void ImageSetManager::destroyImageSet(const Loom::ObjectName& name) {
     const auto found = find(name);
     if (found == mImageSets.end())

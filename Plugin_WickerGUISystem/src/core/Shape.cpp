@@ -50,19 +50,29 @@ Loom::ObjectName Shape::_getTypeName() const {
     return ShapeDesc::TypeName;
 }
 
+// A setter that marks anything changes nothing for a value that the shape holds already. Floats compare by
+// their bits, so that a -0 that a description gives is kept, and saved, as such.
+
 void Shape::setAlpha(float alpha) {
-    mAlpha = Loom::Math::clamp(alpha, 0, 1);
+    const float clamped = Loom::Math::clamp(alpha, 0, 1);
+    if (!holdsOtherBits(clamped, mAlpha))
+        return;
+    mAlpha = clamped;
     markDerivedAlphasStale();
     markGUIDirty();
 }
 
 void Shape::setAlphaInherited(bool inherited) {
+    if (inherited == getAlphaInherited())
+        return;
     mInheritFlags = inherited ? mInheritFlags | InheritAlpha : mInheritFlags & ~InheritAlpha;
     markDerivedAlphasStale();
     markGUIDirty();
 }
 
 void Shape::setBackgroundColor(const Ogre::ColourValue& colour) {
+    if (!holdsOtherBits(colour, mBackgroundColor))
+        return;
     mBackgroundColor = colour;
     markGUIDirty();
 }
@@ -106,6 +116,8 @@ void Shape::setVisible(bool visible) {
 }
 
 void Shape::setVisibilityFlags(unsigned flags) {
+    if (flags == mVisibilityFlags)
+        return;
     mVisibilityFlags = flags;
     markGUIDirty();
 }

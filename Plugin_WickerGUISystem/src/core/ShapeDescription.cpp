@@ -40,32 +40,22 @@ bool Shape::initFromShapeDesc(const Loom::ObjectDesc& objectDesc, const ShapeDes
     if (!self || !desc)
         return self != nullptr;
 
-    // Most values of a description are those that a new shape holds already. Given again, they would only
-    // mark as stale what they leave as it is; a value of other bits (even -0 for 0) is set as ever.
-    if (holdsOtherBits(desc->alpha, mAlpha))
-        setAlpha(desc->alpha);
-    if (desc->inheritFlags != mInheritFlags)
-        setInheritFlags(desc->inheritFlags);
-    if (holdsOtherBits(desc->backgroundColor, mBackgroundColor))
-        setBackgroundColor(desc->backgroundColor);
+    setAlpha(desc->alpha);
+    setInheritFlags(desc->inheritFlags);
+    setBackgroundColor(desc->backgroundColor);
     setPosition(desc->position);
-    if (holdsOtherBits(desc->scale, mScale))
-        setScale(desc->scale);
-    if (holdsOtherBits(desc->shear, mShear))
-        setShear(desc->shear);
-    if (holdsOtherBits(desc->rotation, mRotation))
-        setRotation(desc->rotation);
+    setScale(desc->scale);
+    setShear(desc->shear);
+    setRotation(desc->rotation);
     setMoveToFrontOnActivate(desc->moveToFrontOnActivate);
     setEnabledState(desc->enabledState);
-    if (desc->visibilityFlags != mVisibilityFlags)
-        setVisibilityFlags(desc->visibilityFlags);
+    setVisibilityFlags(desc->visibilityFlags);
     setVisible(desc->visible);
     if (!self)
         return false;
 
     setTabIndex(desc->tabIndex);
-    if (mParent || desc->depth != mDepth) // under a parent, the order of its children is looked at again
-        setDepth(desc->depth);
+    setDepth(desc->depth);
     setImageSetName(desc->imageSetName);
     // Most shapes have no scripts: then there is nothing to make and nothing to clear.
     std::uint32_t anyHandler = 0;

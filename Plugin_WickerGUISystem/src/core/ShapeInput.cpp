@@ -127,10 +127,8 @@ void Shape::onUpdate(unsigned, float, const Ogre::Vector2& cursor) {
 
     const Loom::WeakRef self(this);
     Shape* found = findDescendantAt(cursor);
-    if (self && mChildUnderCursor != found) {
-        mChildUnderCursor = found;
-        markGUIDirty(); // some shapes look different where the cursor is
-    }
+    if (self)
+        setChildUnderCursor(found);
 }
 
 Shape* Shape::findDescendantAt(const Ogre::Vector2& point) {

@@ -21,16 +21,22 @@ void Shape::setPosition(const Loom::UVector2& position) {
 }
 
 void Shape::setScale(const Ogre::Vector2& scale) {
+    if (!holdsOtherBits(scale, mScale))
+        return;
     mScale = scale;
     _markTransformDirty();
 }
 
 void Shape::setShear(const Ogre::Vector2& shear) {
+    if (!holdsOtherBits(shear, mShear))
+        return;
     mShear = shear;
     _markTransformDirty();
 }
 
 void Shape::setRotation(const Ogre::Radian& rotation) {
+    if (!holdsOtherBits(rotation, mRotation))
+        return;
     mRotation = rotation;
     _markTransformDirty();
 }
@@ -43,6 +49,8 @@ void Shape::resetTransform() {
 }
 
 void Shape::setInheritFlags(unsigned flags) {
+    if (flags == mInheritFlags)
+        return;
     mInheritFlags = flags;
     markDerivedAlphasStale();
     _markTransformDirty();

@@ -146,6 +146,9 @@ void Shape::_notifySheetChanged() {
 }
 
 void Shape::setDepth(unsigned depth) {
+    // The children stand sorted whenever their depths are not marked as changed.
+    if (depth == mDepth)
+        return;
     mDepth = depth;
     if (mParent)
         mParent->_markChildShapeDepthsDirty();

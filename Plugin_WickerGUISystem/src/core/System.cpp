@@ -79,6 +79,13 @@ void System::initShapeManager() {
     mShapeManager = std::make_unique<ShapeManager>();
 }
 
+void System::setSettings(const Settings& settings) {
+    if (settings == mSettings)
+        return;
+    mSettings = settings;
+    _markGUIDirty();
+}
+
 void System::setArea(const Loom::Rect2D& area) {
     mArea = area;
     for (Sheet* sheet : {mShapeManager->getRootSheet(), mShapeManager->getBackgroundSheet()}) {
@@ -118,8 +125,11 @@ Font* System::getFontByName(const Loom::ObjectName& name) const {
 }
 
 void System::setDefaultFontName(const Loom::ObjectName& name) {
-    if (Font* font = getFontByName(name))
-        mDefaultFont = font;
+    Font* font = getFontByName(name);
+    if (!font || font == mDefaultFont)
+        return;
+    mDefaultFont = font;
+    _markGUIDirty();
 }
 
 } // namespace Wicker::GUI

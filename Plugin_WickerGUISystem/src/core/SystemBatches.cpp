@@ -62,18 +62,54 @@ std::string describe(const Vertex& vertex) {
            std::to_string(vertex.u) + ", " + std::to_string(vertex.v) + ")";
 }
 
-std::string describe(const GUIRenderOperationData& batch) {
-    const Ogre::TexturePtr& texture = batch.materialData->getTexture();
-    return "texture '" + (texture ? texture->getName() : std::string()) + "', vertices " +
-           std::to_string(batch.vertexStart) + " to " +
-           std::to_string(batch.vertexStart + batch.getVertexCount()) +
-           (batch.scissorEnabled ? ", clipped" : "");
+const char* describe(Ogre::TextureAddressingMode mode) {
+    switch (mode) {
+    case Ogre::TAM_WRAP:
+        return "wrap";
+    case Ogre::TAM_MIRROR:
+        return "mirror";
+    case Ogre::TAM_CLAMP:
+        return "clamp";
+    default:
+        return "border";
+    }
+}
+
+const char* describe(Ogre::FilterOptions filter) {
+    switch (filter) {
+    case Ogre::FO_NONE:
+        return "none";
+    case Ogre::FO_POINT:
+        return "point";
+    case Ogre::FO_LINEAR:
+        return "linear";
+    default:
+        return "anisotropic";
+    }
 }
 
 bool operator==(const GUIRenderOperationData& a, const GUIRenderOperationData& b) {
     return static_cast<const BatchState&>(a) == b && a.vertexStart == b.vertexStart &&
            a.primitiveCount == b.primitiveCount && a.scissorEnabled == b.scissorEnabled &&
            (!a.scissorEnabled || a.scissorRect == b.scissorRect);
+}
+
+/// What two batches that are not equal differ in.
+std::string listDifferences(const GUIRenderOperationData& a, const GUIRenderOperationData& b) {
+    const std::pair<const char*, bool> parts[] = {
+        {"texture", a.materialData != b.materialData},
+        {"pass", a.materialPass != b.materialPass},
+        {"address mode", a.addressingMode != b.addressingMode},
+        {"filter", a.minFilter != b.minFilter},
+        {"vertices", a.vertexStart != b.vertexStart || a.primitiveCount != b.primitiveCount},
+        {"clipping", a.scissorEnabled != b.scissorEnabled || a.scissorRect != b.scissorRect},
+    };
+    std::string list;
+    for (const auto& [name, differs] : parts) {
+        if (differs)
+            list += (list.empty() ? "" : ", ") + std::string(name);
+    }
+    return list;
 }
 
 bool sameBits(const Vertex& a, const Vertex& b) {
@@ -97,8 +133,9 @@ void System::checkCachedFrame(float timeStep) {
     const std::span<const GUIRenderOperationData> batches = getBatches();
     for (std::size_t i = 0; i < std::min(batches.size(), mCachedBatches.size()); ++i) {
         if (!(batches[i] == mCachedBatches[i]))
-            reportStaleFrame("batch " + std::to_string(i) + " was " + describe(mCachedBatches[i]) + ", is " +
-                             describe(batches[i]));
+            reportStaleFrame("batch " + std::to_string(i) + " differs in its " +
+                             listDifferences(mCachedBatches[i], batches[i]) + ": was " +
+                             describeBatch(mCachedBatches[i]) + ", is " + describeBatch(batches[i]));
     }
     if (batches.size() != mCachedBatches.size())
         reportStaleFrame(std::to_string(mCachedBatches.size()) + " batches were cached, a rebuild makes " +
@@ -110,6 +147,28 @@ void System::checkCachedFrame(float timeStep) {
             reportStaleFrame("vertex " + std::to_string(i) + " was " + describe(mCachedVertices[i]) +
                              ", is " + describe(vertices[i]));
     }
+}
+
+std::string System::describeBatch(const GUIRenderOperationData& batch) const {
+    const Ogre::TexturePtr& texture = batch.materialData->getTexture();
+    return "texture '" + (texture ? texture->getName() : std::string()) + "', pass " +
+           describePass(batch.materialPass) + ", address mode " + describe(batch.addressingMode) +
+           ", filter " + describe(batch.minFilter) + ", vertices " + std::to_string(batch.vertexStart) +
+           " to " + std::to_string(batch.vertexStart + batch.getVertexCount()) +
+           (batch.scissorEnabled ? ", clipped" : "");
+}
+
+std::string System::describePass(const MaterialPass* pass) const {
+    const auto isPass = [pass](const std::optional<MaterialPass>& made) { return made && &*made == pass; };
+    if (pass == &mDefaultPass)
+        return "'default'";
+    if (isPass(mTextNoOutlinePass))
+        return "'text without outline'";
+    if (isPass(mTextOutlineOnlyPass))
+        return "'text outline'";
+    if (isPass(mTextShadowPass))
+        return "'text shadow'";
+    return "of its own";
 }
 
 void System::clearRenderOperationDataList() {

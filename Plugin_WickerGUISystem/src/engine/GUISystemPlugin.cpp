@@ -16,7 +16,6 @@
 #include "Wicker/SlideShowFrameComponent.h"
 #include "Wicker/SlideShowFrameComponentDesc.h"
 #include "Wicker/System.h"
-#include "Wicker/TextFrame.h"
 #include "Wicker/TextFrameComponent.h"
 #include "Wicker/TextFrameComponentDesc.h"
 #include "Wicker/WickerGUIImageElement.h"
@@ -42,8 +41,7 @@ private:
 
 /// A game writes these. The library stays loaded, and the next start has to find them as they were at first.
 const InitialValues<Sheet::DefaultNativeResolution, Sheet::DefaultAlignment, Sheet::DefaultPivotAlignment,
-                    Sheet::DefaultScaleMode, Frame::FRAME_MIN_FILTER_DEFAULT,
-                    TextFrame::TEXTFRAME_MIN_FILTER_DEFAULT, FrameComponent::DefaultEventListener,
+                    Sheet::DefaultScaleMode, FrameComponent::DefaultEventListener,
                     FrameComponent::AutoResizeToNativeImageSize>
     kStaticDefaults;
 

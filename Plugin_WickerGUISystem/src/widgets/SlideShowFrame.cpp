@@ -99,21 +99,27 @@ void SlideShowFrame::updateTicking() {
 }
 
 bool SlideShowFrame::tick(float elapsed, float&) {
-    markGUIDirty();
+    const Look before = getLook();
     if (!getBackgroundImage()) {
         showImage(findNextImage());
         mDisplayTimer = 0;
-        return true;
+    } else {
+        // The tick that ends a phase also counts for the one that follows.
+        if (mPhase == Phase::Showing)
+            show(elapsed);
+        if (mPhase == Phase::FadingOut)
+            fadeOut(elapsed);
+        if (mPhase == Phase::FadingIn)
+            fadeIn(elapsed);
     }
-
-    // The tick that ends a phase also counts for the one that follows.
-    if (mPhase == Phase::Showing)
-        show(elapsed);
-    if (mPhase == Phase::FadingOut)
-        fadeOut(elapsed);
-    if (mPhase == Phase::FadingIn)
-        fadeIn(elapsed);
+    // Most ticks only wait out the display time.
+    if (getLook() != before)
+        markGUIDirty();
     return true;
+}
+
+SlideShowFrame::Look SlideShowFrame::getLook() const {
+    return {getBackgroundImage(), mNextImage, mCurrentStrength, mNextStrength};
 }
 
 const Image* SlideShowFrame::findNextImage() const {

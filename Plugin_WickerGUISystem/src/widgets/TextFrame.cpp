@@ -127,6 +127,8 @@ void TextFrame::lookUpText() {
 }
 
 void TextFrame::setTextEnabled(bool enabled) {
+    if (enabled == mTextEnabled)
+        return;
     mTextEnabled = enabled;
     markGUIDirty();
 }
@@ -143,7 +145,10 @@ void TextFrame::removeFX(const TextEffect* effect) {
 }
 
 void TextFrame::setFontName(const Loom::ObjectName& name) {
-    mFont = name.isValid() ? System::getInstance().getFontByName(name) : nullptr;
+    Font* font = name.isValid() ? System::getInstance().getFontByName(name) : nullptr;
+    if (font == mFont)
+        return;
+    mFont = font;
     _notifyFontChanged();
     textPropertyChanged();
 }
@@ -157,49 +162,65 @@ Font* TextFrame::getFont() const {
 }
 
 void TextFrame::setFontScale(float scale) {
+    if (!holdsOtherBits(scale, mFontScale))
+        return;
     mFontScale = scale;
     _notifyFontChanged();
     textPropertyChanged();
 }
 
 void TextFrame::setAutoScaled(bool autoScaled) {
+    if (autoScaled == mAutoScaled)
+        return;
     mAutoScaled = autoScaled;
     markGUIDirty();
 }
 
 void TextFrame::setTextColor(const Ogre::ColourValue& colour) {
-    if (colour == mTextColor)
+    if (!holdsOtherBits(colour, mTextColor))
         return;
     mTextColor = colour;
     textPropertyChanged();
 }
 
 void TextFrame::setOutlineMode(eOutlineMode mode) {
+    if (mode == mOutlineMode)
+        return;
     mOutlineMode = mode;
     textPropertyChanged();
 }
 
 void TextFrame::setHorzTextAlignment(eHorizontalAlignment alignment) {
+    if (alignment == mHorzAlignment)
+        return;
     mHorzAlignment = alignment;
     textPropertyChanged();
 }
 
 void TextFrame::setVertTextAlignment(eVerticalAlignment alignment) {
+    if (alignment == mVertAlignment)
+        return;
     mVertAlignment = alignment;
     textPropertyChanged();
 }
 
 void TextFrame::setPadding(int padding) {
+    if (padding == mPadding)
+        return;
     mPadding = padding;
     textPropertyChanged();
 }
 
 void TextFrame::setLineSpacing(int spacing) {
+    if (spacing == mLineSpacing)
+        return;
     mLineSpacing = spacing;
     textPropertyChanged();
 }
 
 void TextFrame::setCharSpacing(int spacing) {
+    if (spacing == mCharSpacing)
+        return;
     mCharSpacing = spacing;
     textPropertyChanged();
 }

@@ -45,14 +45,14 @@ void TextFrame::writeText() {
 
     // The images' quads come first, in batches of their own; the font fills them in as it meets them.
     System& system = System::getInstance();
+    const Ogre::FilterOptions minFilter = system.getSettings().textFrameMinFilter;
     for (const EmbeddedImageInfo& info : mMarkup.images) {
         MaterialData* material =
             info.image ? info.image->owner->getDeclaredMaterialData() : system.getBaseWhiteMaterialData();
-        system.addQuads(
-            {material, system.getDefaultMaterialPass(), Ogre::TAM_CLAMP, TEXTFRAME_MIN_FILTER_DEFAULT});
+        system.addQuads({material, system.getDefaultMaterialPass(), Ogre::TAM_CLAMP, minFilter});
     }
 
-    BatchState state = getBatchState(font->getMaterialData(), TEXTFRAME_MIN_FILTER_DEFAULT);
+    BatchState state = getBatchState(font->getMaterialData(), minFilter);
     state.materialPass = getFirstPass(system, mOutlineMode);
     const auto maxGlyphs = static_cast<unsigned>(mText.size());
     Vertex* glyphQuads = system.addQuads(state, maxGlyphs);

@@ -55,6 +55,7 @@ void TextInputFrame::dressCaret() {
     const Font* font = getFont();
     mCaret->setSize(Loom::UVector2::pixels(image ? static_cast<float>(image->width) : 1,
                                            font ? font->getLineHeight() * getFontScale() : 0));
+    mCaretFont = font;
 }
 
 void TextInputFrame::_notifyFontChanged() {
@@ -86,6 +87,7 @@ void TextInputFrame::injectChar(unsigned character) {
 
 void TextInputFrame::onPressed(unsigned virtualKey) {
     keepCaretInText();
+    const std::size_t caretIndex = mCaretIndex;
     const std::string& text = getText();
     if (virtualKey == KeyLeft && mCaretIndex > 0)
         mCaretIndex = Utf8::findCharacterStart(text, mCaretIndex - 1);
@@ -97,6 +99,8 @@ void TextInputFrame::onPressed(unsigned virtualKey) {
         mCaretIndex = 0;
     else if (virtualKey == KeyDelete && mCaretIndex < text.size())
         eraseCharacterAtCaret();
+    if (mCaretIndex != caretIndex)
+        markGUIDirty(); // the caret is placed as it is drawn
     restartBlinking();
 }
 
@@ -134,6 +138,8 @@ void TextInputFrame::queueForRendering(float timeStep, unsigned visibilityMask) 
 void TextInputFrame::placeCaret() {
     keepCaretInText();
     const Font* font = getFont();
+    if (font != mCaretFont) // the System's default font changed
+        dressCaret();
     const Ogre::Vector2 inBox =
         font && mCaretIndex > 0 ? font->measureText(getTextLayout(), mCaretIndex) : Ogre::Vector2(0, 0);
     mCaret->setPosition(Loom::UVector2::pixels(inBox + static_cast<float>(getPadding())));

@@ -91,8 +91,11 @@ void TextListFrame::_notifyTextPropertyChanged() {
 
 // Entries
 
+// Which lines are drawn follows the entries at once; what the lines show, from the next tick.
+
 int TextListFrame::addListElement(const ListEntry& entry) {
     mEntries.push_back(entry);
+    markGUIDirty();
     return static_cast<int>(mEntries.size()) - 1;
 }
 
@@ -104,6 +107,7 @@ bool TextListFrame::removeListElement(int index) {
     if (!getListElement(index))
         return false;
     mEntries.erase(mEntries.begin() + index);
+    markGUIDirty();
     return true;
 }
 
@@ -111,6 +115,7 @@ void TextListFrame::clearElementList() {
     mEntries.clear();
     mFirstDisplayedIndex = -1;
     mFirstPosition = mDesiredPosition = getLineOffset(-1);
+    markGUIDirty();
 }
 
 // Scrolling

@@ -96,8 +96,7 @@ TEST_F(PixelTest, PicturesAtTheirOwnSizeEqualTheirFile) {
 
     for (const Ogre::FilterOptions filter : {Ogre::FO_POINT, Ogre::FO_LINEAR}) {
         SCOPED_TRACE(filter);
-        Frame::FRAME_MIN_FILTER_DEFAULT = TextFrame::TEXTFRAME_MIN_FILTER_DEFAULT = filter;
-        gui()._markGUIDirty(); // the shapes read the filters as they draw
+        gui().setSettings({.frameMinFilter = filter, .textFrameMinFilter = filter});
         EXPECT_TRUE(showsSpeckles(10, 20, mWhole));
         EXPECT_TRUE(showsSpeckles(101, 21, mPart));
         EXPECT_TRUE(showsSpeckles(627, 472, mPart));
@@ -112,7 +111,8 @@ TEST_F(PixelTest, AFrameThatOnlyMovedIsDrawnAtItsNewPlace) {
              at(10, 20, 32, 16) + "ImageSetName='speckles.png' BackgroundImageName='speckles.png'");
     EXPECT_TRUE(showsSpeckles(10, 20, mWhole));
 
-    // Its vertices get their new places in the video memory too, without a rebuild.
+    // Its vertices get their new places in the video memory too, without a rebuild; the check would make one.
+    gui().setCheckCachedFrames(false);
     const std::uint32_t rebuilds = gui()._getRebuildCount();
     picture.setPosition(Loom::UVector2::pixels(200, 100));
     EXPECT_TRUE(showsSpeckles(200, 100, mWhole));
@@ -129,6 +129,7 @@ TEST_F(PixelTest, EitherHookDrawsTrueColoursEvenAfterAFrameThatFailed) {
         create();
         Loom::RenderTask::setSimpleRenderingEnabled(simpleRendering);
         app().start();
+        gui().setCheckCachedFrames(true);
 
         Frame& lost = make("Frame", "lost", "ImageSetName='lost' BackgroundImageName='a'");
         frame();

@@ -43,6 +43,7 @@ void GuiTest::startGui(const std::vector<std::string>& otherPlugins) {
     std::vector<std::string> plugins{"Plugin_WickerGUISystem"};
     plugins.insert(plugins.end(), otherPlugins.begin(), otherPlugins.end());
     start(plugins);
+    gui().setCheckCachedFrames(true);
 }
 
 Shape& GuiTest::loadLayout(std::string_view xml) {

@@ -35,6 +35,9 @@ struct Quad {
 
 /// An EngineTest with the GUI plug-in. To change the options or to write fonts and image sets first,
 /// override SetUp() and end with startGui().
+///
+/// Every frame that would draw the last batches again compares them with a rebuild, so that a change of
+/// what is drawn that does not mark the GUI dirty fails the test (see System::setCheckCachedFrames).
 class GuiTest : public EngineTest {
 protected:
     void SetUp() override { startGui(); }
