@@ -2,6 +2,8 @@
 
 #include "SampleTest.h"
 
+#include "Loom/LevelManager.h"
+#include "Loom/ScriptInterpreter.h"
 #include "Loom/SoundManagerOAL.h"
 #include "Wicker/DragNDropSupport.h"
 
@@ -143,6 +145,15 @@ TEST_F(SampleStoryTest, ItemsMayComeBeforeTheirTime) {
     clickOn("lantern");
     use("lantern", slotOf("matches"));
     EXPECT_THAT(items(), ElementsAre("lit_lantern"));
+
+    // As if a stage came between the room and the path, whose stages only a script begins.
+    ASSERT_TRUE(app().getScriptInterpreter()->executeString("forest.showRoom(false)"));
+    use("lit_lantern", "path");
+    EXPECT_EQ(LogWatch::count("Message ID_MSG_FINISH_FIRST"), 2);
+    settle();
+    EXPECT_EQ(Loom::LevelManager::getInstance().getMainLevelName(), "forest");
+    EXPECT_THAT(items(), ElementsAre("lit_lantern"));
+    ASSERT_TRUE(app().getScriptInterpreter()->executeString("forest.showRoom(true)"));
 
     playToTheEnd();
     EXPECT_EQ(LogWatch::count("Stage 'light' begins"), 0);
