@@ -40,7 +40,8 @@ protected:
     static bool isDraggable(const std::string& object);
     /// The stages in the order in which they began.
     static Names stagesBegun();
-    /// The stage, the list, the inventory, the sounds and every object that is shown, with its place.
+    /// The stage, the list, the inventory, the sounds and every object that is shown, with its place, as a
+    /// save keeps them: it takes the animations of the level's objects to their ends first.
     static std::string describeGame();
 
     // The mouse
