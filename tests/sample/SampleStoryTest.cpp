@@ -159,6 +159,12 @@ TEST_F(SampleStoryTest, ItemsMayComeBeforeTheirTime) {
     EXPECT_EQ(LogWatch::count("Stage 'light' begins"), 0);
 }
 
+// A thing without its picture is still there to be clicked, so only the log tells.
+TEST_F(SampleStoryTest, APictureThatIsNotThereIsCaught) {
+    ASSERT_TRUE(app().getScriptInterpreter()->executeString("getObject('bell'):set('ImageName', 'bel.png')"));
+    EXPECT_THAT(takeMissingPictures(), testing::HasSubstr("'bell' asks for 'bel.png'"));
+}
+
 TEST_F(SampleStoryTest, AClickBesideAnObjectsOutlineMissesIt) {
     click(1019, 327);
     EXPECT_EQ(LogWatch::count("Ticked off"), 0);

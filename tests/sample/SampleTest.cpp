@@ -85,6 +85,19 @@ SampleTest::SampleTest() {
 void SampleTest::TearDown() {
     EngineTest::TearDown();
     EXPECT_EQ(userFolder.read("logs/missingStringIDs.log"), "");
+    EXPECT_EQ(takeMissingPictures(), "");
+}
+
+std::string SampleTest::takeMissingPictures() {
+    std::string found;
+    const std::vector<std::string>& lines = LogWatch::lines();
+    for (; mLinesSearchedForPictures < lines.size(); ++mLinesSearchedForPictures) {
+        const std::string& line = lines[mLinesSearchedForPictures];
+        if (line.starts_with("Wicker::GUI::ImageSetManager: ") &&
+            line.find(" asks for '") != std::string::npos)
+            found += line + '\n';
+    }
+    return found;
 }
 
 // What there is to see

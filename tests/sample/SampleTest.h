@@ -20,8 +20,10 @@ protected:
     static constexpr int kMostMoves = 300;
 
     SampleTest();
-    /// Also fails the test for a missing string.
+    /// Also fails the test for a missing string, and for a picture that is not there.
     void TearDown() override;
+    /// The lines of the log that name a picture that is not there, since the last call.
+    std::string takeMissingPictures();
 
     // What there is to see
 
@@ -89,4 +91,5 @@ private:
     bool tries(const std::function<void()>& move);
 
     bool mHasRun = false;
+    std::size_t mLinesSearchedForPictures = 0;
 };
