@@ -159,6 +159,16 @@ TEST_F(SampleStoryTest, ItemsMayComeBeforeTheirTime) {
     EXPECT_EQ(LogWatch::count("Stage 'light' begins"), 0);
 }
 
+// As a way that can be walked again does each time.
+TEST_F(SampleStoryTest, TickingOffWhatIsNotListedEndsNoStage) {
+    playUntilStage("light");
+    ASSERT_TRUE(app().getScriptInterpreter()->executeString("story.tickOff('room_exit')"));
+    step(2);
+    EXPECT_EQ(stage(), "light");
+    EXPECT_EQ(LogWatch::count("Ticked off 'room_exit'"), 0);
+    playToTheEnd();
+}
+
 // A thing without its picture is still there to be clicked, so only the log tells.
 TEST_F(SampleStoryTest, APictureThatIsNotThereIsCaught) {
     ASSERT_TRUE(app().getScriptInterpreter()->executeString("getObject('bell'):set('ImageName', 'bel.png')"));
