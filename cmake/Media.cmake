@@ -12,13 +12,15 @@
 #   X.fnt.font    X.fnt   a bitmap font with its page X.dds; see tools/media/FontRecipe.h
 #   X.svg                 nothing: it holds pieces or stills for the others
 #
-# Every other file but CMakeLists.txt is copied; an XML file only when it is well-formed, or the build
-# names the line of the source where it is not. An SVG borrows from any other by relative path and id,
+# Every other file but CMakeLists.txt is copied; an XML file only when it is well-formed, an image set
+# only when it can be read, and a Lua file only when its syntax is right, or the build names the line of the
+# source where it is not. An SVG borrows from any other by relative path and id,
 # href="../pieces.svg#oak" or url(../pieces.svg#mist), and is redone when that file changes.
 
 set(GAME_DIR "${PROJECT_BINARY_DIR}/game")
 
 find_program(LUA_PROGRAM lua5.1 REQUIRED)
+find_program(LUAC_PROGRAM luac5.1 REQUIRED)
 
 function(add_media target source_dir)
     cmake_path(ABSOLUTE_PATH source_dir NORMALIZE)
@@ -69,9 +71,11 @@ function(_add_media_rule from to result)
         cmake_path(RELATIVE_PATH to BASE_DIRECTORY "${GAME_DIR}" OUTPUT_VARIABLE name)
         set(output "${to}")
         set(rule COMMAND cp "${from}" "${to}")
-        if(from MATCHES "\\.xml$")
+        if(from MATCHES "\\.(xml|imageset)$")
             list(PREPEND rule COMMAND packer check "${from}" "${source}")
             list(APPEND rule DEPENDS packer)
+        elseif(from MATCHES "\\.lua$")
+            list(PREPEND rule COMMAND env -C "${PROJECT_SOURCE_DIR}" "${LUAC_PROGRAM}" -p "${source}")
         endif()
     endif()
 

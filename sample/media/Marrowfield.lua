@@ -77,6 +77,7 @@ local function goOnIfDone()
     for _, object in ipairs(stage.objects or {}) do
         if story.isListed(object) then return end
     end
+    if stage.text and list():isTypeInList(ObjectName(stage.text)) then return end
     if stage.next then after(SECONDS_BETWEEN_STAGES, "story.begin", stage.next) end
 end
 
@@ -84,7 +85,9 @@ function story.isListed(name)
     return list():isGameObjectInList(ObjectName(name))
 end
 
+-- Does nothing for an object that is not listed, so that a way which is walked again may tick itself off.
 function story.tickOff(name)
+    if not story.isListed(name) then return end
     log("Ticked off '" .. name .. "'")
     list():removeObject(ObjectName(name))
     goOnIfDone()

@@ -130,13 +130,18 @@ void GameProcess::key(const std::string& name) {
     xdotool("key " + name);
 }
 
-void GameProcess::waitForLog(const std::string& text) {
+std::string GameProcess::waitForLog(const std::string& text) {
+    std::string rest;
     waitUntil("the log line \"" + text + '"', [&] {
-        const std::size_t position = readLog().find(text, mLogPosition);
-        if (position != std::string::npos)
-            mLogPosition = position + text.size();
-        return position != std::string::npos;
+        const std::string log = readLog();
+        const std::size_t position = log.find(text, mLogPosition);
+        if (position == std::string::npos)
+            return false;
+        mLogPosition = position + text.size();
+        rest = log.substr(mLogPosition, log.find('\n', mLogPosition) - mLogPosition);
+        return true;
     });
+    return rest;
 }
 
 Picture GameProcess::waitForScreen(const std::string& name,

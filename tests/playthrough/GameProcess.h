@@ -32,8 +32,9 @@ public:
     /// By its X name, such as "Escape".
     void key(const std::string& name);
 
-    /// For a line with the text, later than the one that the last wait found.
-    void waitForLog(const std::string& text);
+    /// For a line with the text, later than the one that the last wait found. Returns what follows the text
+    /// on that line.
+    std::string waitForLog(const std::string& text);
     /// Returns the screen that met the condition, and keeps it under that name.
     Picture waitForScreen(const std::string& name, const std::function<bool(const Picture&)>& condition);
     /// Fails the test unless the run ends with status 0 and has had nothing to complain of.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -208,6 +209,20 @@ void Player::skipLine(const std::string& id) {
     click(kSky);
 }
 
+// The answers are lines on a strip at the bottom of the screen, the first at the top.
+void Player::chooseAnswer(int number) {
+    constexpr Area kStrip{0, 780, 1280, 180};
+    constexpr int kMostShown = 6;
+
+    const std::string offered = waitForLog("offers ");
+    std::istringstream ids(offered);
+    const auto count = std::distance(std::istream_iterator<std::string>(ids), {});
+    if (number > std::min<std::ptrdiff_t>(count, kMostShown))
+        throw std::runtime_error("There is no answer " + std::to_string(number) + " among " + offered);
+    waitForScreen("answers", [&](const Picture& screen) { return hasText(screen, kWhite, kStrip); });
+    click({120, 796 + 288 * (number - 1) / 10});
+}
+
 void Player::useItem(int slot, Point target) {
     click(getSlot(slot));
     click(target);
@@ -252,52 +267,41 @@ bool Player::whileWaiting() {
 
 void Player::playSteps(const fs::path& file) {
     std::ifstream lines(file);
-    int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        ++number;
-        std::istringstream words(line.substr(0, line.find('#')));
-        std::string step;
-        if (!(words >> step))
-            continue;
-        const std::string where = file.filename().string() + ':' + std::to_string(number) + ": ";
-        std::string rest;
-        const auto readRest = [&] {
-            std::getline(words >> std::ws, rest);
-            if (rest.empty())
-                throw std::runtime_error(where + "'" + step + "' needs what to wait for");
-            return rest;
-        };
-        const auto readPoint = [&] {
-            Point point{-1, -1};
-            if (!(words >> point.x >> point.y))
-                throw std::runtime_error(where + "'" + step + "' needs a pixel, as x y");
-            return point;
-        };
-        if (step == "scene") {
-            std::string picture;
-            int listLines = -1;
-            if (!(words >> picture >> listLines))
-                throw std::runtime_error(where + "'scene' needs a picture and a number of lines");
-            waitForScene(file.stem().string(), picture, listLines);
-        } else if (step == "click") {
-            click(readPoint());
-        } else if (step == "use") {
-            int slot = 0;
-            if (!(words >> slot) || slot < 1)
-                throw std::runtime_error(where + "'use' needs a slot, from 1");
-            useItem(slot, readPoint());
-        } else if (step == "drag") {
-            const Point from = readPoint();
-            drag(from, readPoint());
-        } else if (step == "message") {
-            closeMessage(readRest());
-        } else if (step == "line") {
-            skipLine(readRest());
-        } else if (step == "wait") {
-            waitForLog(readRest());
-        } else {
-            throw std::runtime_error(where + "no step is called '" + step + "'");
+    for (const Step& step : readSteps(lines, file.filename().string())) {
+        try {
+            playStep(step, file.stem().string());
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(step.where + error.what());
         }
+    }
+}
+
+void Player::playStep(const Step& step, const std::string& stage) {
+    switch (step.kind) {
+    case Step::Kind::Scene:
+        waitForScene(stage, step.text, step.number);
+        break;
+    case Step::Kind::Click:
+        click(step.points[0]);
+        break;
+    case Step::Kind::Use:
+        useItem(step.number, step.points[0]);
+        break;
+    case Step::Kind::Drag:
+        drag(step.points[0], step.points[1]);
+        break;
+    case Step::Kind::Message:
+        closeMessage(step.text);
+        break;
+    case Step::Kind::Line:
+        skipLine(step.text);
+        break;
+    case Step::Kind::Wait:
+        waitForLog(step.text);
+        break;
+    case Step::Kind::Answer:
+        chooseAnswer(step.number);
+        break;
     }
 }
 
@@ -375,7 +379,6 @@ void Player::meetTobias() {
     constexpr Area kAnswers{0, 780, 600, 100};
     constexpr Area kBeard{850, 400, 200, 200};
     constexpr Colour kBeardColour{226, 222, 208};
-    constexpr Point kSecondAnswer{120, 825};
 
     skipLine("ID_MEET_1");
     skipLine("ID_MEET_2");
@@ -389,8 +392,7 @@ void Player::meetTobias() {
     skipLine("ID_MEET_ASK_WHAT");
     skipLine("ID_MEET_WHAT");
 
-    waitForLog("offers ID_MEET_ASK_WHO ID_MEET_GIVE");
-    click(kSecondAnswer);
+    chooseAnswer(2);
     for (const char* id : {"ID_MEET_GIVE", "ID_MEET_3", "ID_MEET_4", "ID_MEET_5"})
         skipLine(id);
     waitForLog("Stage 'tools' begins");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameProcess.h"
+#include "Steps.h"
 
 /// Someone who knows the menus and the way through the sample, at a screen of 1280 x 960. Each step ends when
 /// both the log and the screen show that it has worked.
@@ -15,9 +16,10 @@
 ///     drag 1166 690 844 664       the object at the first pixel dropped on the second
 ///     message ID_MSG_POND         waits for that message box, and closes it
 ///     line ID_POND_1              waits for that spoken line, and hurries it
+///     answer 2                    waits for a conversation's answers, and clicks the second from the top
 ///     wait Loaded level 'car'     waits for a line of the log
 ///
-/// `#` begins a comment.
+/// `#` begins a comment. A failure names the file and the line of the step.
 class Player : public GameProcess {
 public:
     using GameProcess::GameProcess;
@@ -74,9 +76,12 @@ private:
     void find(const std::string& name, const std::vector<Thing>& things);
     void closeMessage(const std::string& id);
     void skipLine(const std::string& id);
+    /// Of those that the conversation offers next, from 1.
+    void chooseAnswer(int number);
     void useItem(int slot, Point target);
     void drag(Point from, Point to);
     void playSteps(const std::filesystem::path& file);
+    void playStep(const Step& step, const std::string& stage);
 
     /// Where the log has been searched for stages that begin.
     std::size_t mStagesSearched = 0;

@@ -2,6 +2,8 @@
 
 #include "SampleTest.h"
 
+#include "Loom/LevelManager.h"
+#include "Loom/ScriptInterpreter.h"
 #include "Loom/SoundManagerOAL.h"
 #include "Wicker/DragNDropSupport.h"
 
@@ -144,8 +146,33 @@ TEST_F(SampleStoryTest, ItemsMayComeBeforeTheirTime) {
     use("lantern", slotOf("matches"));
     EXPECT_THAT(items(), ElementsAre("lit_lantern"));
 
+    // As if a stage came between the room and the path, whose stages only a script begins.
+    ASSERT_TRUE(app().getScriptInterpreter()->executeString("forest.showRoom(false)"));
+    use("lit_lantern", "path");
+    EXPECT_EQ(LogWatch::count("Message ID_MSG_FINISH_FIRST"), 2);
+    settle();
+    EXPECT_EQ(Loom::LevelManager::getInstance().getMainLevelName(), "forest");
+    EXPECT_THAT(items(), ElementsAre("lit_lantern"));
+    ASSERT_TRUE(app().getScriptInterpreter()->executeString("forest.showRoom(true)"));
+
     playToTheEnd();
     EXPECT_EQ(LogWatch::count("Stage 'light' begins"), 0);
+}
+
+// As a way that can be walked again does each time.
+TEST_F(SampleStoryTest, TickingOffWhatIsNotListedEndsNoStage) {
+    playUntilStage("light");
+    ASSERT_TRUE(app().getScriptInterpreter()->executeString("story.tickOff('room_exit')"));
+    step(2);
+    EXPECT_EQ(stage(), "light");
+    EXPECT_EQ(LogWatch::count("Ticked off 'room_exit'"), 0);
+    playToTheEnd();
+}
+
+// A thing without its picture is still there to be clicked, so only the log tells.
+TEST_F(SampleStoryTest, APictureThatIsNotThereIsCaught) {
+    ASSERT_TRUE(app().getScriptInterpreter()->executeString("getObject('bell'):set('ImageName', 'bel.png')"));
+    EXPECT_THAT(takeMissingPictures(), testing::HasSubstr("'bell' asks for 'bel.png'"));
 }
 
 TEST_F(SampleStoryTest, AClickBesideAnObjectsOutlineMissesIt) {

@@ -43,6 +43,15 @@ std::set<std::string> getShownObjects() {
     return names;
 }
 
+/// As a save does, which keeps no animation half way.
+void finishAnimations() {
+    const Loom::Level& level = *Loom::LevelManager::getInstance().getMainLevel();
+    for (const Shape* frame : Wicker::GUI::ShapeManager::getInstance().getObjectIterator()) {
+        if (const Loom::GameObject* object = level.getByName(frame->getName()))
+            object->finishAnimations();
+    }
+}
+
 /// Clockwise.
 long getQuarterTurns(const Shape& frame) {
     return (std::lround(-frame.getRotation().valueDegrees() / 90) + 4) % 4;
@@ -76,6 +85,19 @@ SampleTest::SampleTest() {
 void SampleTest::TearDown() {
     EngineTest::TearDown();
     EXPECT_EQ(userFolder.read("logs/missingStringIDs.log"), "");
+    EXPECT_EQ(takeMissingPictures(), "");
+}
+
+std::string SampleTest::takeMissingPictures() {
+    std::string found;
+    const std::vector<std::string>& lines = LogWatch::lines();
+    for (; mLinesSearchedForPictures < lines.size(); ++mLinesSearchedForPictures) {
+        const std::string& line = lines[mLinesSearchedForPictures];
+        if (line.starts_with("Wicker::GUI::ImageSetManager: ") &&
+            line.find(" asks for '") != std::string::npos)
+            found += line + '\n';
+    }
+    return found;
 }
 
 // What there is to see
@@ -133,6 +155,7 @@ SampleTest::Names SampleTest::stagesBegun() {
 }
 
 std::string SampleTest::describeGame() {
+    finishAnimations();
     const auto& sound = Loom::SoundManagerOAL::getInstance();
     std::ostringstream text;
     text << "stage " << stage() << "\nmusic " << sound.getCurrentMusic().toString() << "\nambience "

@@ -20,8 +20,10 @@ protected:
     static constexpr int kMostMoves = 300;
 
     SampleTest();
-    /// Also fails the test for a missing string.
+    /// Also fails the test for a missing string, and for a picture that is not there.
     void TearDown() override;
+    /// The lines of the log that name a picture that is not there, since the last call.
+    std::string takeMissingPictures();
 
     // What there is to see
 
@@ -40,7 +42,8 @@ protected:
     static bool isDraggable(const std::string& object);
     /// The stages in the order in which they began.
     static Names stagesBegun();
-    /// The stage, the list, the inventory, the sounds and every object that is shown, with its place.
+    /// The stage, the list, the inventory, the sounds and every object that is shown, with its place, as a
+    /// save keeps them: it takes the animations of the level's objects to their ends first.
     static std::string describeGame();
 
     // The mouse
@@ -88,4 +91,5 @@ private:
     bool tries(const std::function<void()>& move);
 
     bool mHasRun = false;
+    std::size_t mLinesSearchedForPictures = 0;
 };

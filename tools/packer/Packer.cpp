@@ -2,8 +2,9 @@
 // Stores descriptions in the binary form that the release layout reads; cmake/ReleaseLayout.cmake says which.
 // The engine's logs go to the work folder. A source that is given a NAME is called so in the errors.
 //
-// Usage: packer check SOURCE.xml NAME
-// Says where SOURCE, called NAME in the message, is not well-formed XML, and fails. It needs no engine.
+// Usage: packer check SOURCE NAME
+// Says where SOURCE, called NAME in the message, is not well-formed XML, or for an ".imageset" where the
+// set cannot be read, and fails. It needs no engine.
 
 #include "app/LevelsDesc.h"
 
@@ -14,6 +15,7 @@
 #include "Loom/LogManager.h"
 #include "Loom/QuestManagerDesc.h"
 #include "Loom/XmlHelper.h"
+#include "Wicker/ImageSet.h"
 
 #include <fstream>
 #include <iostream>
@@ -125,7 +127,9 @@ bool check(const std::string& source, const std::string& name) {
     std::ostringstream text;
     text << file.rdbuf();
     TiXmlDocument document;
-    Loom::XmlHelper::parseDocument(text.str(), name, document);
+    const TiXmlElement& root = Loom::XmlHelper::parseDocument(text.str(), name, document);
+    if (name.ends_with(".imageset"))
+        Wicker::GUI::ImageSet().readXml(root, name);
     return true;
 }
 

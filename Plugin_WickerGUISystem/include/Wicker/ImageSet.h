@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+class TiXmlElement;
+
 namespace Wicker::GUI {
 
 class ImageSet;
@@ -53,6 +55,9 @@ public:
     /// These throw a Loom::Exception that names the file and the line. They do not load the texture.
     void initFromXmlFile(const std::string& fileName);
     void initFromTaiFile(const std::string& fileName);
+    /// Reads the root of a parsed ".imageset" file, which the errors name, but does not declare its texture:
+    /// this is how the build checks a set, without an engine.
+    void readXml(const TiXmlElement& root, const std::string& fileName);
 
     const Loom::ObjectName& getName() const { return mName; }
     void setName(const Loom::ObjectName& name) {

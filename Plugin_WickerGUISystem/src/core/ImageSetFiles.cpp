@@ -117,7 +117,11 @@ void ImageSet::initFromTextureName(const std::string& textureName) {
 
 void ImageSet::initFromXmlFile(const std::string& fileName) {
     TiXmlDocument document;
-    const TiXmlElement& root = Xml::loadDocument(fileName, Loom::OgreResourceLoader(), document);
+    readXml(Xml::loadDocument(fileName, Loom::OgreResourceLoader(), document), fileName);
+    mMaterialData.setTextureName(mTextureFileName);
+}
+
+void ImageSet::readXml(const TiXmlElement& root, const std::string& fileName) {
     Xml::readAttribute(root, "Name", mName);
     ++sNameChanges;
     Xml::readAttribute(root, "Imagefile", mTextureFileName);
@@ -138,7 +142,6 @@ void ImageSet::initFromXmlFile(const std::string& fileName) {
         image.height = requireTexels(*element, "Height");
         addImage(image, textureSize);
     }
-    mMaterialData.setTextureName(mTextureFileName);
 }
 
 void ImageSet::initFromTaiFile(const std::string& fileName) {

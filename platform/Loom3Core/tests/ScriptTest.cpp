@@ -81,6 +81,25 @@ TEST_F(ScriptTest, AnErrorNamesItsFileAndLineAndTheGameGoesOn) {
     EXPECT_EQ(evaluate("1 + 1"), "2");
 }
 
+// A handler that fails leaves the player stuck, and its author looking at the terminal.
+TEST_F(ScriptTest, EachErrorAlsoGoesToStandardErrorOnceWithItsFileAndLine) {
+    writeResource("gate.lua", "gate = {}\nfunction gate.open() getObject('gaet') end\n");
+    ASSERT_TRUE(scripts().executeScriptFile("gate.lua"));
+
+    testing::internal::CaptureStderr();
+    for (int click = 0; click < 3; ++click)
+        EXPECT_FALSE(scripts().callFunction("gate.open"));
+    EXPECT_FALSE(scripts().executeScriptFile("gate2.lua"));
+    EXPECT_FALSE(scripts().callFunction("gate.open"));
+    const std::string output = testing::internal::GetCapturedStderr();
+
+    const std::string program = program_invocation_short_name;
+    EXPECT_EQ(output, program + ": gate.lua:2: there is no object named 'gaet'\n" + program +
+                          ": gate2.lua: there is no such resource\n");
+    EXPECT_EQ(LogWatch::takeErrors("gate.lua:2: there is no object named 'gaet'"), 4);
+    EXPECT_EQ(LogWatch::takeErrors("gate2.lua"), 1);
+}
+
 TEST_F(ScriptTest, ScriptsHoldObjectsWeakly) {
     run("knob = getObject('knob') getObject('door'):destroy()");
     EXPECT_EQ(evaluate("exists(knob)"), "false");

@@ -117,7 +117,17 @@ TEST_F(PackingRulesTest, AFaultInASourceFailsEveryBuildAndSaysWhere) {
         {"media-src/levels/hut/descriptions/hut.lights.level.xml",
          "<Level>\n<GameObject name='lamp'><Component factory='Lamb'/></GameObject></Level>",
          "tiny/media-src/levels/hut/descriptions/hut.lights.level.xml:2: no component factory named 'Lamb'"},
-        {"media/levels/wood/wood.lua", "\nwood = = 1", "wood.lua:2:"},
+        // Any Lua file, named by its source
+        {"media/levels/wood/wood.lua", "\nwood = = 1",
+         "tiny/media/levels/wood/wood.lua:2: unexpected symbol"},
+        {"media/shared/dials.lua", "dials = {}\nfunction dials.turn(\n", "tiny/media/shared/dials.lua:3:"},
+        // An image set is read as the game reads it
+        {"media/shared/textures/leaves.imageset",
+         "<Imageset Imagefile='leaves.png' HorzTextureRes='64' VertTextureRes='64'>\n"
+         "<Image Name='oak' XPos='0' YPos='0' Height='8'/>\n</Imageset>",
+         "tiny/media/shared/textures/leaves.imageset:2:"},
+        {"media/shared/textures/leaves.imageset", "<Imageset>\n<Image Name='oak/>\n</Imageset>",
+         "tiny/media/shared/textures/leaves.imageset:2: the value of 'Name' has no closing quote"},
         {"media/shared/side.quest_manager.xml", "<QuestManager>\n<Quest/></QuestManager>",
          "tiny/media/shared/side.quest_manager.xml:2:"},
         {"media/shared/twin.cutscene.xml", R"(<Cutscene name="the_end"/>)", "'the_end' is taken"},

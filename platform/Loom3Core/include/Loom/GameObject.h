@@ -38,6 +38,8 @@ public:
     Ptr<ObjectDesc> createDesc() const override;
     /// Running animations are first taken to their ends, as a description cannot hold them.
     void saveToObjectDesc(ObjectDesc& desc) const override;
+    /// Takes the running animations of the object and its components to their ends at once, as a save does.
+    void finishAnimations() const;
 
     /// Loads or unloads the components, and the children's.
     void load();

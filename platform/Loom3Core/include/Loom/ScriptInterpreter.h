@@ -3,9 +3,12 @@
 #include "Loom/EventArgs.h"
 #include "Loom/ScriptObjectProxy.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 
 struct lua_State;
@@ -15,7 +18,8 @@ namespace Loom {
 class GameObject;
 
 /// The Lua state, with the engine's bindings. A script's error is logged to the debug log with its file
-/// and line, the call gives false, and the game goes on. Calls may nest.
+/// and line, the call gives false, and the game goes on. Each error also goes to standard error, the first
+/// time that it happens. Calls may nest.
 class ScriptInterpreter {
 public:
     /// A game object, which may be null, or a string.
@@ -45,8 +49,11 @@ public:
 
 private:
     bool executeChunk(const std::string& code, const std::string& chunkName);
+    bool runProtected(std::function<void()> work) const;
+    void reportError(std::string_view source, const std::string& message) const;
 
     std::unique_ptr<lua_State, void (*)(lua_State*)> mState;
+    mutable std::set<std::string> mReportedErrors;
 };
 
 } // namespace Loom

@@ -8,6 +8,8 @@
 #include "script/ScriptFunctions.h"
 #include "script/ScriptValues.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <functional>
 
 int tolua_Loom_open(lua_State* state);
@@ -20,17 +22,6 @@ using Work = std::function<void()>;
 int runWork(lua_State* state) {
     (*static_cast<const Work*>(lua_touserdata(state, 1)))();
     return 0;
-}
-
-/// Runs the work on a stack frame of its own. False, with a line in the log, when it ends in an error.
-bool runProtected(lua_State* state, Work work) {
-    if (lua_cpcall(state, Script::guarded<runWork>, &work) == 0)
-        return true;
-    const std::string message =
-        lua_isstring(state, -1) ? lua_tostring(state, -1) : "an error without a message";
-    lua_pop(state, 1);
-    logDebugError("Loom::ScriptInterpreter", StringUtil::simplifyWhiteSpace(message));
-    return false;
 }
 
 /// Pushes what a path with dots leads to, or nil.
@@ -71,6 +62,26 @@ std::string getSenderName(const EventArgs& args) {
 
 } // namespace
 
+// A handler that fails fails again at each click, so the terminal gets each error once; the log gets them
+// all.
+void ScriptInterpreter::reportError(std::string_view source, const std::string& message) const {
+    logDebugError(source, message);
+    if (mReportedErrors.insert(message).second)
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, message.c_str());
+}
+
+/// Runs the work on a stack frame of its own. False, with a line in the log, when it ends in an error.
+bool ScriptInterpreter::runProtected(Work work) const {
+    lua_State* state = mState.get();
+    if (lua_cpcall(state, Script::guarded<runWork>, &work) == 0)
+        return true;
+    const std::string message =
+        lua_isstring(state, -1) ? lua_tostring(state, -1) : "an error without a message";
+    lua_pop(state, 1);
+    reportError("Loom::ScriptInterpreter", StringUtil::simplifyWhiteSpace(message));
+    return false;
+}
+
 ScriptInterpreter::ScriptInterpreter() : mState(luaL_newstate(), lua_close) {
     lua_State* state = mState.get();
     luaL_openlibs(state);
@@ -89,13 +100,13 @@ bool ScriptInterpreter::executeString(const std::string& text) {
 bool ScriptInterpreter::executeScriptFile(const std::string& resourceName) try {
     return executeChunk(OgreResourceLoader().loadRawData(resourceName), "@" + resourceName);
 } catch (const Exception& error) {
-    logDebugError("Loom::ScriptInterpreter::executeScriptFile", error.what());
+    reportError("Loom::ScriptInterpreter::executeScriptFile", error.what());
     return false;
 }
 
 bool ScriptInterpreter::executeChunk(const std::string& code, const std::string& chunkName) {
     lua_State* state = mState.get();
-    return runProtected(state, [&] {
+    return runProtected([&] {
         if (luaL_loadbuffer(state, code.data(), code.size(), chunkName.c_str()) != 0)
             lua_error(state);
         lua_call(state, 0, 0);
@@ -105,7 +116,7 @@ bool ScriptInterpreter::executeChunk(const std::string& code, const std::string&
 bool ScriptInterpreter::hasFunction(const std::string& name) const {
     lua_State* state = mState.get();
     bool found = false;
-    runProtected(state, [&] {
+    runProtected([&] {
         pushByPath(state, name);
         found = lua_isfunction(state, -1);
     });
@@ -116,7 +127,7 @@ bool ScriptInterpreter::callFunction(const std::string& name, std::initializer_l
                                      const ScriptObjectProxy* proxy) {
     lua_State* state = mState.get();
     bool result = false;
-    runProtected(state, [&] {
+    runProtected([&] {
         pushFunction(state, proxy ? proxy->name.toString() + "." + name : name);
         const int function = lua_gettop(state);
         if (proxy)
@@ -131,7 +142,7 @@ bool ScriptInterpreter::callFunction(const std::string& name, std::initializer_l
 
 bool ScriptInterpreter::callFunctionWithValue(const std::string& name, const std::string& text) {
     lua_State* state = mState.get();
-    return runProtected(state, [&] {
+    return runProtected([&] {
         pushFunction(state, name);
         if (!text.empty())
             Script::pushValue(state, text);

@@ -74,19 +74,23 @@ Ptr<ObjectDesc> GameObject::createDesc() const {
 }
 
 void GameObject::saveToObjectDesc(ObjectDesc& desc) const {
+    finishAnimations();
     Task::saveToObjectDesc(desc);
-    Interpolator::finishAll(*this);
     storeProperties(*this, desc.properties);
 
     auto* objectDesc = dynamic_cast<GameObjectDesc*>(&desc);
     if (!objectDesc)
         return;
     objectDesc->components.clear();
-    for (const auto& component : mComponents) {
-        Interpolator::finishAll(*component);
+    for (const auto& component : mComponents)
         objectDesc->components.push_back(std::static_pointer_cast<ComponentDesc>(component->getObjectDesc()));
-    }
     objectDesc->children = describe(mChildren);
+}
+
+void GameObject::finishAnimations() const {
+    Interpolator::finishAll(*this);
+    for (const auto& component : mComponents)
+        Interpolator::finishAll(*component);
 }
 
 GameObjectDesc::List GameObject::describe(const std::vector<GameObject*>& objects) {

@@ -30,8 +30,18 @@ function car.useOnHub(_, held)
 
     playSound("wheel_on")
     held:set("FrameVisible", false)
-    getObject("fitted_wheel"):set("FrameVisible", true)
+    car.rollOnWheel(getObject("fitted_wheel"))
     story.tickOff("spare_wheel")
+end
+
+-- From a little to its right, turning as a wheel rolls. A save keeps it where it ends.
+function car.rollOnWheel(wheel)
+    local hub = wheel:get("FramePosition")
+    wheel:set("FramePosition", "0.70625,0 0.69167,0") -- 60 pixels along, a turn of about one radian
+    wheel:set("FrameRotation", -1)
+    wheel:set("FrameVisible", true)
+    wheel:animate("FramePosition", hub, 0.5, "out")
+    wheel:animate("FrameRotation", 0, 0.5, "out")
 end
 
 function car.useOnBonnet(_, held)

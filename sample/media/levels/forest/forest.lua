@@ -48,6 +48,7 @@ end
 
 function forest.useOnPath(_, held)
     if held:getName() ~= "lit_lantern" then return onUse() end
+    if not story.isListed("path") then return story.say("ID_MSG_FINISH_FIRST") end
 
     Inventory:removeItem(held)
     story.tickOff("path")
