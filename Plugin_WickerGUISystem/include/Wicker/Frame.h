@@ -169,8 +169,8 @@ private:
     void refreshCornerPoints();
     /// All ancestors are frames drawn on their corners, as they have been since that rebuild.
     bool liesAmongPlainFrames(std::uint32_t rebuild);
-    /// Where the last rebuild drew the frame, it writes the places of its corners.
-    bool placeQuadsAnew(System& system);
+    /// Where that rebuild drew the frame, among those vertices, it writes the places of its corners.
+    bool placeQuadsAnew(std::uint32_t rebuild, std::span<Vertex> vertices);
     void queueQuad(const Ogre::ColourValue& colour, const Image* image);
     /// Every change of the rectangle goes through here, so that the corners know to look at it again.
     Loom::URect& editRectangle() {

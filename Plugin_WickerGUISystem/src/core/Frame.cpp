@@ -292,8 +292,9 @@ void Frame::debugRender(float, unsigned) {
 }
 
 bool Frame::_placeVerticesAnew(System& system) {
-    return _asFrameDrawnOnItsCorners() && liesAmongPlainFrames(system._getRebuildCount()) &&
-           placeQuadsAnew(system);
+    const std::uint32_t rebuild = system._getRebuildCount();
+    return _asFrameDrawnOnItsCorners() && liesAmongPlainFrames(rebuild) &&
+           placeQuadsAnew(rebuild, system._getVerticesToReplace());
 }
 
 bool Frame::_placeLeavesAnew(System& system) {
@@ -303,19 +304,20 @@ bool Frame::_placeLeavesAnew(System& system) {
         return Shape::_placeLeavesAnew(system);
     if (std::exchange(mMemo.plainAncestryIn, rebuild) != rebuild && !liesAmongPlainFrames(rebuild))
         return false;
+    const std::span<Vertex> vertices = system._getVerticesToReplace();
     for (Shape* child : getChildShapeList()) {
         if (!child->getChildShapeList().empty())
             continue;
         Frame* frame = child->_asFrameDrawnOnItsCorners();
-        if (!frame || !frame->placeQuadsAnew(system))
+        if (!frame || !frame->placeQuadsAnew(rebuild, vertices))
             return false;
     }
     return true;
 }
 
-[[gnu::always_inline]] inline bool Frame::placeQuadsAnew(System& system) {
+[[gnu::always_inline]] inline bool Frame::placeQuadsAnew(std::uint32_t rebuild, std::span<Vertex> vertices) {
     // Not drawn, it is not drawn at another place either.
-    if (mMemo.drawnIn != system._getRebuildCount())
+    if (mMemo.drawnIn != rebuild)
         return true;
     if (mMemo.quads == kDrawnElsewhereToo)
         return false;
@@ -323,9 +325,9 @@ bool Frame::_placeLeavesAnew(System& system) {
     refreshCornerPoints();
     // A copy, which the compiler knows that the vertices do not overlap.
     const Corners corners = mCorners;
-    Vertex* vertices = system._getVerticesToReplace().subspan(mMemo.firstVertex).data();
+    Vertex* quads = vertices.subspan(mMemo.firstVertex).data();
     for (unsigned quad = 0; quad < mMemo.quads; ++quad)
-        writeQuadPlaces(vertices + quad * kVerticesPerQuad, corners.data(), kQuadCorners);
+        writeQuadPlaces(quads + quad * kVerticesPerQuad, corners.data(), kQuadCorners);
     return true;
 }
 
