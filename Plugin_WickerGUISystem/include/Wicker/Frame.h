@@ -193,9 +193,8 @@ private:
         Ogre::ColourValue colour{0, 0, 0, 0};
         std::uint32_t packed = 0;
     };
-    /// What the frame keeps so as not to work out again what has not changed. Each part is good until what
-    /// its comment names changes, whatever the System's rebuilds do, but for the two that name a rebuild
-    /// (System::_getRebuildCount): those hold only until the next.
+    /// What the frame keeps so as not to work out again what has not changed. The corners and colours hold
+    /// across rebuilds; the parts that name a rebuild (System::_getRebuildCount) hold only until the next.
     struct Memo {
         /// What the corners were last computed from: the rectangle's edges in pixels, which are looked
         /// at again once the rectangle has been edited, and the version of the transform.

@@ -138,7 +138,7 @@ Frame::Corners Frame::transformRectangle(const Loom::URect& rectangle) const {
             matrix.transform({left, bottom})};
 }
 
-// Inlined where a frame draws, which is the most frequent use.
+// Inlined into the walks that draw and move frames.
 [[gnu::always_inline]] inline void Frame::refreshCornerPoints() {
     if (mMemo.rectangleEdited) {
         mMemo.rectangleEdited = false;
@@ -323,11 +323,9 @@ bool Frame::_placeLeavesAnew(System& system) {
         return false;
 
     refreshCornerPoints();
-    // A copy, which the compiler knows that the vertices do not overlap.
-    const Corners corners = mCorners;
     Vertex* quads = vertices.subspan(mMemo.firstVertex).data();
     for (unsigned quad = 0; quad < mMemo.quads; ++quad)
-        writeQuadPlaces(quads + quad * kVerticesPerQuad, corners.data(), kQuadCorners);
+        writeQuadPlaces(quads + quad * kVerticesPerQuad, mCorners.data(), kQuadCorners);
     return true;
 }
 
@@ -347,7 +345,7 @@ void Frame::_queueForRendering(const Ogre::ColourValue& colour, const Image* ima
     queueQuad(colour, image);
 }
 
-[[gnu::always_inline]] inline void Frame::queueQuad(const Ogre::ColourValue& colour, const Image* image) {
+void Frame::queueQuad(const Ogre::ColourValue& colour, const Image* image) {
     if (colour.a < kLeastVisibleAlpha)
         return;
 
