@@ -3,6 +3,8 @@
 //     gui_bench [Google Benchmark's options]   times every case: gui_bench --help
 //     gui_bench --count CASE N                 runs CASE N times after its set-up and one untimed run,
 //                                              silently, for an instruction counter (tools/gui-speed)
+//     gui_bench --video-memory ...             either, as with a display: the vertex buffer lies in video
+//                                              memory, which takes vertices only through a lock or a copy
 
 #include "bench/Cases.h"
 #include "bench/Summary.h"
@@ -27,7 +29,7 @@ constexpr const char* kDefaultArguments[] = {
 
 constexpr int kUsageError = 2;
 
-Loom::ApplicationOptions getEngineOptions() {
+Loom::ApplicationOptions getEngineOptions(bool videoMemory) {
     Loom::ApplicationOptions options;
     options.gameDirectory = BUILT_GAME_DIR;
     // A user folder serves one run at a time: runs side by side each name their own.
@@ -37,12 +39,13 @@ Loom::ApplicationOptions getEngineOptions() {
     options.settings["sound_output"] = "none";
     options.resourceFolders = {BENCH_MEDIA_DIR};
     options.displayMode = Loom::DisplayMode::Headless;
+    options.headlessVideoMemory = videoMemory;
     return options;
 }
 
 /// Up to the point where a case can be set up.
-std::unique_ptr<Loom::Application> startEngine() {
-    auto application = std::make_unique<Loom::Application>(getEngineOptions());
+std::unique_ptr<Loom::Application> startEngine(bool videoMemory) {
+    auto application = std::make_unique<Loom::Application>(getEngineOptions(videoMemory));
     application->start();
     Loom::TaskManager::getInstance().runFrame(); // brings up the game state that passes the input on
     return application;
@@ -53,7 +56,7 @@ int failUsage(const std::string& message) {
     return kUsageError;
 }
 
-int count(std::string_view caseName, std::string_view countText) {
+int count(std::string_view caseName, std::string_view countText, bool videoMemory) {
     const auto names = Bench::getCaseNames();
     if (std::ranges::find(names, caseName) == names.end()) {
         std::string known;
@@ -67,7 +70,7 @@ int count(std::string_view caseName, std::string_view countText) {
     if (error != std::errc() || end != countText.data() + countText.size())
         return failUsage("the count '" + std::string(countText) + "' is no number");
 
-    const auto application = startEngine();
+    const auto application = startEngine(videoMemory);
     const std::unique_ptr<Bench::Workload> workload = Bench::makeWorkload(caseName);
     for (unsigned run = 0; run <= runCount; ++run) {
         workload->run();
@@ -76,7 +79,7 @@ int count(std::string_view caseName, std::string_view countText) {
     return EXIT_SUCCESS;
 }
 
-int timeAll(int argc, char** argv) {
+int timeAll(int argc, char** argv, bool videoMemory) {
     std::vector<char*> arguments{argv[0]};
     for (const char* argument : kDefaultArguments)
         arguments.push_back(const_cast<char*>(argument));
@@ -86,7 +89,7 @@ int timeAll(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments.data()))
         return EXIT_FAILURE;
 
-    const auto application = startEngine();
+    const auto application = startEngine(videoMemory);
     Bench::registerBenchmarks();
     Bench::Summary summary;
     benchmark::RunSpecifiedBenchmarks(&summary);
@@ -97,10 +100,16 @@ int timeAll(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const bool videoMemory = argc > 1 && std::string_view(argv[1]) == "--video-memory";
+    if (videoMemory) {
+        argv[1] = argv[0];
+        --argc;
+        ++argv;
+    }
     if (argc > 1 && std::string_view(argv[1]) == "--count") {
         if (argc != 4)
-            return failUsage("usage: gui_bench --count CASE N");
-        return count(argv[2], argv[3]);
+            return failUsage("usage: gui_bench [--video-memory] --count CASE N");
+        return count(argv[2], argv[3], videoMemory);
     }
-    return timeAll(argc, argv);
+    return timeAll(argc, argv, videoMemory);
 }

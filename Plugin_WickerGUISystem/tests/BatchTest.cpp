@@ -56,27 +56,91 @@ TEST_F(BatchTest, TheVertexBufferHoldsPixelsWithColoursInTheOrderThatTheRenderSy
                 testing::ElementsAre(255, 0, 0, 127)); // red, green, blue, alpha
 }
 
-TEST_F(BatchTest, AFrameThatOutgrowsTheVertexBufferKeepsInItAllThatItWrote) {
-    // More quads than the buffer holds at the start, each at its own place.
-    std::string children;
-    for (int i = 0; i < 6000; ++i)
-        children += "<Shape name='q" + std::to_string(i) +
-                    "' factory='Frame'><Properties BackgroundEnabled='true' " +
-                    at(static_cast<float>(i % 600), static_cast<float>(i / 600), 1, 1) + "/></Shape>";
-    load("<Shape name='all' factory='Frame'><Properties " + at(0, 0, 640, 960) + "/><ChildList>" + children +
-         "</ChildList></Shape>");
-    frame();
+/// Where the vertices go: into a buffer in main memory, as without a display, or into one in video memory,
+/// straight or through the copy that the cached-frame check reads.
+struct VertexMemory {
+    const char* name;
+    bool video;
+    bool checked;
+};
 
-    const std::span<const Vertex> written = gui().getVertices();
-    ASSERT_EQ(written.size(), 6000u * kVerticesPerQuad);
-    const Ogre::HardwareBufferLockGuard lock(gui().getVertexData()->vertexBufferBinding->getBuffer(0),
-                                             Ogre::HardwareBuffer::HBL_READ_ONLY);
-    const auto* held = static_cast<const Vertex*>(lock.pData);
-    EXPECT_EQ(std::memcmp(held, written.data(), written.size_bytes()), 0);
-    EXPECT_EQ((Box{held[0].x, held[0].y, held[5].x, held[5].y}), (Box{0, 0, 1, 1}));
-    const Vertex& last = held[written.size() - 1];
-    EXPECT_EQ((Ogre::Vector2{last.x, last.y}), (Ogre::Vector2{600, 10}));
+void PrintTo(const VertexMemory& memory, std::ostream* out) {
+    *out << memory.name;
 }
+
+class VertexBufferTest : public GuiTest, public testing::WithParamInterface<VertexMemory> {
+protected:
+    static constexpr unsigned kQuadCount = 6000; // more than the buffer holds at the start
+
+    void SetUp() override {
+        options.headlessVideoMemory = GetParam().video;
+        startGui();
+        gui().setCheckCachedFrames(GetParam().checked);
+    }
+
+    /// Quads of one pixel, each at its own place.
+    Shape& loadQuads() {
+        std::string children;
+        for (unsigned i = 0; i < kQuadCount; ++i)
+            children += "<Shape name='q" + std::to_string(i) +
+                        "' factory='Frame'><Properties BackgroundEnabled='true' " +
+                        at(static_cast<float>(i % 600), static_cast<float>(i / 600), 1, 1) + "/></Shape>";
+        return load("<Shape name='all' factory='Frame'><Properties " + at(0, 0, 640, 960) + "/><ChildList>" +
+                    children + "</ChildList></Shape>");
+    }
+
+    /// What the render system has been given.
+    static std::vector<Vertex> getHeld() {
+        std::vector<Vertex> vertices(gui().getCurrentVertexCount());
+        gui().getVertexData()->vertexBufferBinding->getBuffer(0)->readData(
+            0, vertices.size() * sizeof(Vertex), vertices.data());
+        return vertices;
+    }
+
+    /// The render system has the quads, moved by that much.
+    static testing::AssertionResult holdsQuads(float dx, float dy) {
+        const std::vector<Vertex> held = getHeld();
+        if (held.size() != kQuadCount * kVerticesPerQuad)
+            return testing::AssertionFailure() << held.size() << " vertices";
+        for (unsigned i = 0; i < kQuadCount; ++i) {
+            const Vertex& topLeft = held[i * kVerticesPerQuad];
+            const Vertex& bottomRight = held[i * kVerticesPerQuad + kVerticesPerQuad - 1];
+            const Box expected{static_cast<float>(i % 600) + dx, static_cast<float>(i / 600) + dy,
+                               static_cast<float>(i % 600) + dx + 1, static_cast<float>(i / 600) + dy + 1};
+            if (const Box box{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}; !(box == expected))
+                return testing::AssertionFailure() << "quad " << i << " is at " << box;
+            if (topLeft.colour != 0xFFFFFFFF)
+                return testing::AssertionFailure() << "quad " << i << " has the colour " << topLeft.colour;
+        }
+        return testing::AssertionSuccess();
+    }
+};
+
+TEST_P(VertexBufferTest, AFrameThatOutgrowsTheBufferAndThenMovesHandsItAllToTheRenderSystem) {
+    Shape& all = loadQuads();
+    frame();
+    EXPECT_TRUE(holdsQuads(0, 0));
+    const std::span<const Vertex> written = gui().getVertices();
+    EXPECT_EQ(written.empty(), GetParam().video && !GetParam().checked);
+    if (!written.empty()) {
+        EXPECT_EQ(std::memcmp(getHeld().data(), written.data(), written.size_bytes()), 0);
+    }
+
+    frame();
+    const std::uint32_t rebuilds = gui()._getRebuildCount();
+    all.move(Loom::UVector2::pixels(5, 7));
+    frame();
+    EXPECT_TRUE(holdsQuads(5, 7));
+    if (!GetParam().checked) {
+        EXPECT_EQ(gui()._getRebuildCount(), rebuilds);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Memories, VertexBufferTest,
+                         testing::Values(VertexMemory{"MainMemory", false, false},
+                                         VertexMemory{"VideoMemory", true, false},
+                                         VertexMemory{"VideoMemoryWithACopy", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BatchTest, ASplitListenerDrawsTheDeepShapesBeforeTheScene) {
     for (const std::string depth : {"501", "500", "500", "499", "499"})

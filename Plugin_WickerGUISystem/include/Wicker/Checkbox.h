@@ -63,6 +63,7 @@ public:
     int getCharSpacing() const { return mLabel->getCharSpacing(); }
 
     void queueForRendering(float timeStep, unsigned visibilityMask) override;
+    Frame* _asFrameDrawnOnItsCorners() override { return nullptr; }
 
 protected:
     Loom::Ptr<Loom::ObjectDesc> createDescriptionObject() const override;

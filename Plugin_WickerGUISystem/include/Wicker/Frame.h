@@ -120,9 +120,10 @@ public:
     void queueForRendering(float timeStep, unsigned visibilityMask) override;
     /// A translucent red quad.
     void debugRender(float timeStep, unsigned visibilityMask) override;
-    /// Only a Frame itself, among frames and sheets.
     bool _placeVerticesAnew(System& system) override;
     bool _placeLeavesAnew(System& system) override;
+    /// A class of its own that draws more than the frame does, or otherwise, answers null.
+    Frame* _asFrameDrawnOnItsCorners() override { return this; }
 
 protected:
     Loom::Ptr<Loom::ObjectDesc> createDescriptionObject() const override;
@@ -134,7 +135,7 @@ protected:
     void updateCornerPoints();
     void setCornerPoints(const Corners& corners) {
         mCorners = corners;
-        mCornersVersion = kStaleCorners;
+        mMemo.cornersVersion = kStaleCorners;
     }
     std::span<const Ogre::Vector2> getShapeCornerPoints() const override { return mCorners; }
 
@@ -164,15 +165,14 @@ protected:
 private:
     void applyPivotAlignment();
     void refreshCornerPoints();
-    /// All ancestors are frames or sheets of no other class, as it has been since that rebuild.
+    /// All ancestors are frames drawn on their corners, as they have been since that rebuild.
     bool liesAmongPlainFrames(std::uint32_t rebuild);
-    bool isOfClassFrame();
-    /// Where the last rebuild drew the frame, it writes the places of its corners.
-    bool placeQuadsAnew(System& system);
+    /// Where that rebuild drew the frame, among those vertices, it writes the places of its corners.
+    bool placeQuadsAnew(std::uint32_t rebuild, std::span<Vertex> vertices);
     void queueQuad(const Ogre::ColourValue& colour, const Image* image);
     /// Every change of the rectangle goes through here, so that the corners know to look at it again.
     Loom::URect& editRectangle() {
-        mRectangleEdited = true;
+        mMemo.rectangleEdited = true;
         return mRectangle;
     }
     void clearBackgroundImage();
@@ -186,27 +186,31 @@ private:
 
     Loom::URect mRectangle;
     Corners mCorners{Ogre::Vector2(0, 0), Ogre::Vector2(0, 0), Ogre::Vector2(0, 0), Ogre::Vector2(0, 0)};
-    // What the corners were last computed from: the rectangle's edges in pixels and the transform.
-    bool mRectangleEdited = true;
-    std::array<float, 4> mCornersEdges{0, 0, 0, 0}; // left, top, right, bottom
-    std::uint32_t mCornersVersion = kStaleCorners;
-    // The last colour of either kind of quad, untextured and textured, as a vertex colour.
+
     struct PackedColour {
         Ogre::ColourValue colour{0, 0, 0, 0};
         std::uint32_t packed = 0;
     };
-    std::array<PackedColour, 2> mPackedColours;
-    // Where the last rebuild that drew the frame put its quads, which lie on the corners.
-    struct Drawn {
-        std::uint32_t rebuild = 0;
+    /// What the frame keeps so as not to work out again what has not changed. The corners and colours hold
+    /// across rebuilds; the parts that name a rebuild (System::_getRebuildCount) hold only until the next.
+    struct Memo {
+        /// What the corners were last computed from: the rectangle's edges in pixels, which are looked
+        /// at again once the rectangle has been edited, and the version of the transform.
+        bool rectangleEdited = true;
+        std::array<float, 4> cornersEdges{0, 0, 0, 0}; // left, top, right, bottom
+        std::uint32_t cornersVersion = kStaleCorners;
+        /// The last colour of either kind of quad, untextured and textured, and its vertex colour.
+        std::array<PackedColour, 2> packedColours;
+        /// Where the rebuild `drawnIn` put the frame's quads, which lie on the corners: kDrawnElsewhereToo
+        /// when it drew them twice. A frame moved after that rebuild writes their new places there.
+        std::uint32_t drawnIn = 0;
         unsigned firstVertex = 0;
         unsigned quads = 0;
+        /// The rebuild since which all the frame's ancestors are known to be drawn on their corners, so
+        /// that siblings moved together ask that only once.
+        std::uint32_t plainAncestryIn = 0;
     };
-    Drawn mDrawn;
-    // Since which rebuild its ancestry is known to be plain.
-    std::uint32_t mPlainAncestryRebuild = 0;
-    enum Knowledge : std::uint8_t { Unknown, Yes, No };
-    Knowledge mClassIsFrame = Unknown;
+    Memo mMemo;
     ImageRef mBackgroundImage;
     Ogre::Vector2 mUVOffset{0, 0};
     Ogre::Vector2 mUVScrollSpeed{0, 0};

@@ -27,6 +27,7 @@ public:
     void onPressed(unsigned virtualKey) override;
     void onReleased(unsigned virtualKey) override;
     void queueForRendering(float timeStep, unsigned visibilityMask) override;
+    Frame* _asFrameDrawnOnItsCorners() override { return nullptr; }
 
 protected:
     Loom::Ptr<Loom::ObjectDesc> createDescriptionObject() const override;

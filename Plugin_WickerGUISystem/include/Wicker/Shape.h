@@ -16,6 +16,7 @@
 
 namespace Wicker::GUI {
 
+class Frame;
 class ImageSet;
 class MaterialData;
 class ShapeDesc;
@@ -286,6 +287,11 @@ public:
     virtual bool _placeVerticesAnew(System& /*system*/) { return false; }
     /// The same for all children without children of their own, after they all moved with this shape.
     virtual bool _placeLeavesAnew(System& system);
+    /// The frame itself when all that it draws of its own lies on its corner points, and its children are
+    /// drawn as they are wherever they lie: then a move of it or below it changes only where vertices go.
+    /// Null, the default, for a shape that draws in a way of its own, so a class that overrides
+    /// queueForRendering answers this too.
+    virtual Frame* _asFrameDrawnOnItsCorners() { return nullptr; }
 
     /// Off for a shape that queues its children itself.
     void setFindVisibleChildShapes(bool find) {

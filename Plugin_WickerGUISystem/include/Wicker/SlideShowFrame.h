@@ -43,6 +43,7 @@ public:
 
     bool tick(float elapsed, float& interval) override;
     void queueForRendering(float timeStep, unsigned visibilityMask) override;
+    Frame* _asFrameDrawnOnItsCorners() override { return nullptr; }
 
 protected:
     Loom::Ptr<Loom::ObjectDesc> createDescriptionObject() const override;

@@ -50,6 +50,7 @@ public:
     Shape* getChildShapeCursorIsOver(Search) override { return this; }
 
     void queueForRendering(float timeStep, unsigned visibilityMask) override;
+    Frame* _asFrameDrawnOnItsCorners() override { return nullptr; }
 
 protected:
     Loom::Ptr<Loom::ObjectDesc> createDescriptionObject() const override;

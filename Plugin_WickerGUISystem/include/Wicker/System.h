@@ -56,12 +56,17 @@ public:
     /// last one. Between two rebuilds, no shape changes its parent.
     std::uint32_t _getRebuildCount() const { return mRebuildCount; }
     /// Those of the last rebuild, for a moved shape to write its new places into.
-    std::span<Vertex> _getVerticesToReplace() { return mRoom.first(mVertexCount); }
+    std::span<Vertex> _getVerticesToReplace() {
+        if (!mRoomOpen)
+            openRoom(/*anew=*/false);
+        return mRoom.first(mVertexCount);
+    }
 
     /// While on, a frame that would draw the last batches again rebuilds them all the same and throws
     /// at the first difference: a change that failed to mark the GUI dirty. For tests and debugging; the
-    /// environment variable WICKER_CHECK_CACHED_FRAMES=1 turns it on at the start.
-    void setCheckCachedFrames(bool check) { mCheckCachedFrames = check; }
+    /// environment variable WICKER_CHECK_CACHED_FRAMES=1 turns it on at the start. It keeps the vertices
+    /// in main memory, which with a display costs a copy of them each frame that writes them.
+    void setCheckCachedFrames(bool check);
     bool getCheckCachedFrames() const { return mCheckCachedFrames; }
 
     /// What a game may choose for the whole GUI. Each System begins with these values.
@@ -105,8 +110,9 @@ public:
     // What has been written since the last rebuild began
 
     unsigned getCurrentVertexCount() const { return mVertexCount; }
-    /// As the shapes wrote them, in pixels.
-    std::span<const Vertex> getVertices() const { return mRoom.first(mVertexCount); }
+    /// As the shapes wrote them, in pixels. Empty when they went straight to video memory, as they do with a
+    /// display unless cached frames are checked.
+    std::span<const Vertex> getVertices() const;
     /// In drawing order.
     std::span<const GUIRenderOperationData> getBatches() const { return {mBatches.begin(), mBatches.size()}; }
     /// Holds the same vertices for the render system.
@@ -146,6 +152,10 @@ private:
     };
 
     void rebuild(float timeStep, const DepthWindow& window);
+    /// Where vertices are written, until closeRoom hands them to the renderer. Unless anew, the room holds
+    /// those of the last rebuild.
+    void openRoom(bool anew);
+    void closeRoom();
     /// The places are written, or else the next frame rebuilds.
     template <class Place>
     void noteMove(Place&& place);
@@ -167,7 +177,7 @@ private:
     bool mDirty = false;
     bool mCheckCachedFrames = false;
     bool mUpdatingShapes = false;                   // at the start of a frame
-    bool mPlacedAnew = false;                       // vertices were written since they went to the renderer
+    bool mRoomOpen = false;                         // vertices may be written since they went to the renderer
     std::uint32_t mRebuildCount = 1;                // a shape that has never been drawn keeps 0
     DepthWindow mBuiltWindow{kAnyDepth, kAnyDepth}; // of the batches that stand
     std::vector<Vertex> mCachedVertices;            // only while checking

@@ -78,6 +78,7 @@ public:
     int getCharSpacing() const { return mCharSpacing; }
 
     void queueForRendering(float timeStep, unsigned visibilityMask) override;
+    Frame* _asFrameDrawnOnItsCorners() override { return nullptr; }
 
 protected:
     Loom::Ptr<Loom::ObjectDesc> createDescriptionObject() const override;

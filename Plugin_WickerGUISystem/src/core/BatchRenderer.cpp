@@ -132,6 +132,19 @@ Ogre::Rect toViewport(const Ogre::Vector4& rect, const Loom::Rect2D& area, const
 
 BatchRenderer::BatchRenderer(unsigned maxVertices) {
     initVertexData(maxVertices);
+    if (mBuffer->isSystemMemory()) {
+        // Such memory stays where it is for as long as the buffer lives, locked or not: the lock only hands
+        // out its address.
+        mRoom = lockBuffer(Ogre::HardwareBuffer::HBL_NORMAL);
+        mBuffer->unlock();
+    } else {
+        mMode = Mode::Straight;
+    }
+}
+
+BatchRenderer::~BatchRenderer() {
+    if (mBuffer->isLocked())
+        mBuffer->unlock();
 }
 
 void BatchRenderer::initVertexData(unsigned maxVertices) {
@@ -143,42 +156,68 @@ void BatchRenderer::initVertexData(unsigned maxVertices) {
 }
 
 void BatchRenderer::createBuffer(std::size_t maxVertices) {
-    const Ogre::HardwareVertexBufferSharedPtr old = mBuffer;
     mBuffer = Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(
         sizeof(Vertex), maxVertices, Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY_DISCARDABLE);
     mVertexData.vertexBufferBinding->setBinding(kSource, mBuffer);
-    if (!mBuffer->isSystemMemory()) {
-        if (mArray.size() < maxVertices)
-            mArray.resize(maxVertices); // only before the first rebuild or from growRoom
+}
+
+std::span<Vertex> BatchRenderer::lockBuffer(Ogre::HardwareBuffer::LockOptions options) {
+    return {static_cast<Vertex*>(mBuffer->lock(options)), mBuffer->getNumVertices()};
+}
+
+bool BatchRenderer::setKeepsVertices(bool keep) {
+    if (mMode == Mode::MainMemory || keep == (mMode == Mode::Copied))
+        return false;
+    if (mOpen && mMode == Mode::Straight)
+        mBuffer->unlock();
+    mOpen = false;
+    mMode = keep ? Mode::Copied : Mode::Straight;
+    if (keep) {
+        mArray.resize(std::max(mArray.size(), mBuffer->getNumVertices()));
         mRoom = mArray;
-        return;
     }
-    // The memory of a buffer in system memory stays where it is for as long as the buffer lives, locked
-    // or not: the lock only hands out its address.
-    auto* vertices = static_cast<Vertex*>(mBuffer->lock(Ogre::HardwareBuffer::HBL_NORMAL));
-    mBuffer->unlock();
-    if (old && old->isSystemMemory())
-        std::memcpy(vertices, mRoom.data(), std::min(mRoom.size(), maxVertices) * sizeof(Vertex));
-    mRoom = {vertices, maxVertices};
+    return true;
+}
+
+std::span<Vertex> BatchRenderer::open(Writing writing) {
+    if (!std::exchange(mOpen, true) && mMode == Mode::Straight)
+        // Moved vertices keep their colours and texture coordinates.
+        mRoom = lockBuffer(writing == Writing::Anew ? Ogre::HardwareBuffer::HBL_DISCARD
+                                                    : Ogre::HardwareBuffer::HBL_NORMAL);
+    return mRoom;
 }
 
 std::span<Vertex> BatchRenderer::growRoom(std::size_t count) {
     const std::size_t size = std::bit_ceil(std::max(count, 2 * mRoom.size()));
-    if (mBuffer->isSystemMemory()) {
-        createBuffer(size);
-    } else {
-        mArray.resize(size);
+    if (mMode == Mode::Copied) {
+        mArray.resize(size); // the buffer follows at close
         mRoom = mArray;
+    } else if (mMode == Mode::Straight) {
+        mBuffer->unlock();
+        createBuffer(size);
+        mRoom = lockBuffer(Ogre::HardwareBuffer::HBL_DISCARD);
+        mOutgrown = true;
+    } else {
+        const Ogre::HardwareVertexBufferSharedPtr old = mBuffer;
+        createBuffer(size);
+        const std::span<Vertex> room = lockBuffer(Ogre::HardwareBuffer::HBL_NORMAL);
+        mBuffer->unlock();
+        std::ranges::copy(mRoom, room.begin());
+        mRoom = room;
     }
     return mRoom;
 }
 
-void BatchRenderer::upload(std::size_t count) {
-    if (count == 0 || mBuffer->isSystemMemory())
+void BatchRenderer::close(std::size_t count) {
+    if (!std::exchange(mOpen, false))
         return;
-    if (count > mBuffer->getNumVertices()) // the array has grown
-        createBuffer(mArray.size());
-    mBuffer->writeData(0, count * sizeof(Vertex), mRoom.data(), /*discardWholeBuffer=*/true);
+    if (mMode == Mode::Straight) {
+        mBuffer->unlock();
+    } else if (mMode == Mode::Copied && count > 0) {
+        if (count > mBuffer->getNumVertices()) // the array has grown
+            createBuffer(mArray.size());
+        mBuffer->writeData(0, count * sizeof(Vertex), mRoom.data(), /*discardWholeBuffer=*/true);
+    }
 }
 
 void BatchRenderer::draw(Batches batches, const Loom::Rect2D& area) {

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <typeinfo>
 #include <utility>
 
 namespace Wicker::GUI {
@@ -139,22 +138,22 @@ Frame::Corners Frame::transformRectangle(const Loom::URect& rectangle) const {
             matrix.transform({left, bottom})};
 }
 
-// Inlined where a frame draws, which is the most frequent use.
+// Inlined into the walks that draw and move frames.
 [[gnu::always_inline]] inline void Frame::refreshCornerPoints() {
-    if (mRectangleEdited) {
-        mRectangleEdited = false;
+    if (mMemo.rectangleEdited) {
+        mMemo.rectangleEdited = false;
         const std::array<float, 4> edges{
             static_cast<float>(mRectangle.absLeft()), static_cast<float>(mRectangle.absTop()),
             static_cast<float>(mRectangle.absRight()), static_cast<float>(mRectangle.absBottom())};
-        if (edges != mCornersEdges) {
-            mCornersEdges = edges;
-            mCornersVersion = kStaleCorners;
+        if (edges != mMemo.cornersEdges) {
+            mMemo.cornersEdges = edges;
+            mMemo.cornersVersion = kStaleCorners;
         }
     }
-    if (mCornersVersion == _getTransformVersion())
+    if (mMemo.cornersVersion == _getTransformVersion())
         return;
-    mCornersVersion = _getTransformVersion();
-    const auto [left, top, right, bottom] = mCornersEdges;
+    mMemo.cornersVersion = _getTransformVersion();
+    const auto [left, top, right, bottom] = mMemo.cornersEdges;
     mCorners = _getTransform().transformRectangle(left, top, right, bottom);
 }
 
@@ -284,71 +283,66 @@ void Frame::queueForRendering(float, unsigned) {
         queueQuad(Ogre::ColourValue(1, 1, 1, getDerivedAlpha()), mBackgroundImage);
 
     // Drawn twice, it would have to write its places twice.
-    const bool again = mDrawn.rebuild == system._getRebuildCount();
-    mDrawn = {system._getRebuildCount(), firstVertex,
-              again ? kDrawnElsewhereToo : (system.getCurrentVertexCount() - firstVertex) / kVerticesPerQuad};
+    const bool again = mMemo.drawnIn == system._getRebuildCount();
+    mMemo.drawnIn = system._getRebuildCount();
+    mMemo.firstVertex = firstVertex;
+    mMemo.quads =
+        again ? kDrawnElsewhereToo : (system.getCurrentVertexCount() - firstVertex) / kVerticesPerQuad;
 }
 
 void Frame::debugRender(float, unsigned) {
     updateCornerPoints();
     _queueForRendering(Ogre::ColourValue(1, 0, 0, kDebugAlpha), nullptr);
     // The outline follows the corners too.
-    mDrawn = {System::getInstance()._getRebuildCount(), 0, kDrawnElsewhereToo};
+    mMemo.drawnIn = System::getInstance()._getRebuildCount();
+    mMemo.quads = kDrawnElsewhereToo;
 }
 
 bool Frame::_placeVerticesAnew(System& system) {
-    // What a class of its own draws may depend on more than the corners, and what a parent of another class
-    // draws may depend on its children's places, or leave out a child by its place.
-    return isOfClassFrame() && liesAmongPlainFrames(system._getRebuildCount()) && placeQuadsAnew(system);
+    const std::uint32_t rebuild = system._getRebuildCount();
+    return _asFrameDrawnOnItsCorners() && liesAmongPlainFrames(rebuild) &&
+           placeQuadsAnew(rebuild, system._getVerticesToReplace());
 }
 
 bool Frame::_placeLeavesAnew(System& system) {
     // Their ancestors are this frame and its own, which need to be looked at only once.
-    const std::type_info& type = typeid(*this);
-    if (type != typeid(Frame) && type != typeid(Sheet))
-        return Shape::_placeLeavesAnew(system);
     const std::uint32_t rebuild = system._getRebuildCount();
-    if (std::exchange(mPlainAncestryRebuild, rebuild) != rebuild && !liesAmongPlainFrames(rebuild))
+    if (!_asFrameDrawnOnItsCorners())
+        return Shape::_placeLeavesAnew(system);
+    if (std::exchange(mMemo.plainAncestryIn, rebuild) != rebuild && !liesAmongPlainFrames(rebuild))
         return false;
+    const std::span<Vertex> vertices = system._getVerticesToReplace();
     for (Shape* child : getChildShapeList()) {
         if (!child->getChildShapeList().empty())
             continue;
-        if (typeid(*child) != typeid(Frame) || !static_cast<Frame*>(child)->placeQuadsAnew(system))
+        Frame* frame = child->_asFrameDrawnOnItsCorners();
+        if (!frame || !frame->placeQuadsAnew(rebuild, vertices))
             return false;
     }
     return true;
 }
 
-bool Frame::isOfClassFrame() {
-    if (mClassIsFrame == Unknown)
-        mClassIsFrame = typeid(*this) == typeid(Frame) ? Yes : No;
-    return mClassIsFrame == Yes;
-}
-
-[[gnu::always_inline]] inline bool Frame::placeQuadsAnew(System& system) {
+[[gnu::always_inline]] inline bool Frame::placeQuadsAnew(std::uint32_t rebuild, std::span<Vertex> vertices) {
     // Not drawn, it is not drawn at another place either.
-    if (mDrawn.rebuild != system._getRebuildCount())
+    if (mMemo.drawnIn != rebuild)
         return true;
-    if (mDrawn.quads == kDrawnElsewhereToo)
+    if (mMemo.quads == kDrawnElsewhereToo)
         return false;
 
     refreshCornerPoints();
-    // A copy, which the compiler knows that the vertices do not overlap.
-    const Corners corners = mCorners;
-    Vertex* vertices = system._getVerticesToReplace().subspan(mDrawn.firstVertex).data();
-    for (unsigned quad = 0; quad < mDrawn.quads; ++quad)
-        writeQuadPlaces(vertices + quad * kVerticesPerQuad, corners.data(), kQuadCorners);
+    Vertex* quads = vertices.subspan(mMemo.firstVertex).data();
+    for (unsigned quad = 0; quad < mMemo.quads; ++quad)
+        writeQuadPlaces(quads + quad * kVerticesPerQuad, mCorners.data(), kQuadCorners);
     return true;
 }
 
 bool Frame::liesAmongPlainFrames(std::uint32_t rebuild) {
     // Siblings share their ancestors, which are looked at once between two rebuilds.
     for (Shape* shape = getParentShape(); shape; shape = shape->getParentShape()) {
-        const std::type_info& type = typeid(*shape);
-        if (type != typeid(Frame) && type != typeid(Sheet))
+        Frame* frame = shape->_asFrameDrawnOnItsCorners();
+        if (!frame)
             return false;
-        auto* frame = static_cast<Frame*>(shape);
-        if (std::exchange(frame->mPlainAncestryRebuild, rebuild) == rebuild)
+        if (std::exchange(frame->mMemo.plainAncestryIn, rebuild) == rebuild)
             return true;
     }
     return true;
@@ -358,7 +352,7 @@ void Frame::_queueForRendering(const Ogre::ColourValue& colour, const Image* ima
     queueQuad(colour, image);
 }
 
-[[gnu::always_inline]] inline void Frame::queueQuad(const Ogre::ColourValue& colour, const Image* image) {
+void Frame::queueQuad(const Ogre::ColourValue& colour, const Image* image) {
     if (colour.a < kLeastVisibleAlpha)
         return;
 
@@ -369,7 +363,7 @@ void Frame::_queueForRendering(const Ogre::ColourValue& colour, const Image* ima
                                         isScrolling() ? Ogre::TAM_WRAP : Ogre::TAM_CLAMP,
                                         system.getSettings().frameMinFilter});
     // Equal bits give the same packed colour; that is all the cache needs to know.
-    PackedColour& packed = mPackedColours[image != nullptr];
+    PackedColour& packed = mMemo.packedColours[image != nullptr];
     if (std::memcmp(&packed.colour, &colour, sizeof colour) != 0)
         packed = {colour, packColour(colour)};
     writeQuadToBuffer(vertices, mCorners.data(), image, packed.packed, kQuadCorners, mUVOffset);

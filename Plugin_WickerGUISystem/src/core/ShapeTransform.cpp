@@ -86,8 +86,6 @@ void System::noteMove(Place&& place) {
         return;
     if (!mUpdatingShapes || !place())
         mDirty = true;
-    else
-        mPlacedAnew = true;
 }
 
 void System::_noteMovedShape(Shape& shape) {

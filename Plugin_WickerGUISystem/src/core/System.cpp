@@ -37,13 +37,13 @@ Material* loadOnce(std::optional<Material>& material, const Names&... names) {
 
 System::System()
     : mArea(Loom::Application::getInstance().getWindowSize()),
-      mRenderer(std::make_unique<BatchRenderer>(kInitialVertexCount)), mRoom(mRenderer->getRoom()) {
+      mRenderer(std::make_unique<BatchRenderer>(kInitialVertexCount)) {
     initImageSets();
     initFonts();
     initShapeManager();
     mDragNDropSupport = std::make_unique<DragNDropSupport>();
     if (const char* check = std::getenv("WICKER_CHECK_CACHED_FRAMES"))
-        mCheckCachedFrames = std::string_view(check) == "1";
+        setCheckCachedFrames(std::string_view(check) == "1");
 }
 
 System::~System() = default;

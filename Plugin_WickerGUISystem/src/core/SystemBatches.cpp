@@ -25,8 +25,7 @@ void System::renderGUI(float timeStep, UpdateShapes updateShapes, int minDepth, 
     if (const DepthWindow window{minDepth, maxDepth}; mDirty || window != mBuiltWindow || hasLostATexture()) {
         rebuild(timeStep, window);
     } else {
-        if (std::exchange(mPlacedAnew, false))
-            mRenderer->upload(mVertexCount);
+        closeRoom(); // after moved shapes wrote their new places
         if (mCheckCachedFrames)
             checkCachedFrame(timeStep);
     }
@@ -36,17 +35,43 @@ void System::renderGUI(float timeStep, UpdateShapes updateShapes, int minDepth, 
 void System::rebuild(float timeStep, const DepthWindow& window) {
     // What the shapes mark while they draw counts for the next frame.
     mDirty = false;
-    mPlacedAnew = false;
-    ++mRebuildCount;
     mBuiltWindow = window;
-    clearRenderOperationDataList();
+    openRoom(/*anew=*/true);
     try {
-        mShapeManager->findVisibleShapes(timeStep, window.minDepth, window.maxDepth);
+        // A room that outgrew the video memory lost what it held, and the shapes write it all again.
+        do {
+            ++mRebuildCount;
+            clearRenderOperationDataList();
+            mShapeManager->findVisibleShapes(timeStep, window.minDepth, window.maxDepth);
+        } while (mRenderer->takeOutgrown());
     } catch (...) {
         mDirty = true; // the batches are half made
+        closeRoom();
         throw;
     }
-    mRenderer->upload(mVertexCount);
+    closeRoom();
+}
+
+void System::openRoom(bool anew) {
+    mRoom = mRenderer->open(anew ? BatchRenderer::Writing::Anew : BatchRenderer::Writing::Over);
+    mRoomOpen = true;
+}
+
+void System::closeRoom() {
+    if (std::exchange(mRoomOpen, false))
+        mRenderer->close(mVertexCount);
+}
+
+void System::setCheckCachedFrames(bool check) {
+    mCheckCachedFrames = check;
+    if (mRenderer->setKeepsVertices(check))
+        _markGUIDirty();
+}
+
+std::span<const Vertex> System::getVertices() const {
+    if (!mRoomOpen && !mRenderer->holdsVertices())
+        return {};
+    return mRoom.first(mVertexCount);
 }
 
 bool System::hasLostATexture() const {

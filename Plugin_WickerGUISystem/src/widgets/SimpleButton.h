@@ -13,6 +13,7 @@ public:
 
     Loom::ObjectName _getTypeName() const override;
     void queueForRendering(float timeStep, unsigned visibilityMask) override;
+    Frame* _asFrameDrawnOnItsCorners() override { return nullptr; }
 
 protected:
     Loom::Ptr<Loom::ObjectDesc> createDescriptionObject() const override;

@@ -181,6 +181,7 @@ public:
         const ScissorScope scissor(corners[0], corners[2]);
         findVisibleChildShapes(timeStep, visibilityMask);
     }
+    Frame* _asFrameDrawnOnItsCorners() override { return nullptr; }
 };
 
 TEST_F(PixelTest, NestedScissorsClipToWhatTheyShare) {

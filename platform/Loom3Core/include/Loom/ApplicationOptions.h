@@ -32,6 +32,9 @@ struct ApplicationOptions {
 
     DisplayMode displayMode = DisplayMode::Window;
     Rect2D headlessDesktopSize{1280, 960};
+    /// Headless only: vertex buffers stand apart from main memory, as a video card's do, and are reached
+    /// through a lock or a copy alone; so that what a display costs the program can be measured.
+    bool headlessVideoMemory = false;
     /// See Timer::setFixedStep.
     std::optional<float> fixedTimeStep;
 };

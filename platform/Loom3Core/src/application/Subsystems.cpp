@@ -11,7 +11,8 @@ namespace {
 
 std::unique_ptr<Display> createDisplay(const ApplicationOptions& options, const LogFiles& logs) {
     if (options.displayMode == DisplayMode::Headless)
-        return std::make_unique<HeadlessDisplay>(logs.getOgreLogFile(), options.headlessDesktopSize);
+        return std::make_unique<HeadlessDisplay>(logs.getOgreLogFile(), options.headlessDesktopSize,
+                                                 options.headlessVideoMemory);
     return std::make_unique<WindowDisplay>(logs.getOgreLogFile());
 }
 

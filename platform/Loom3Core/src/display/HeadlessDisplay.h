@@ -12,10 +12,11 @@ namespace Loom {
 class HeadlessSceneManager;
 
 /// A display that draws nothing, for tests and measurements. OGRE has no render system and no GPU programs;
-/// buffers and textures live in main memory.
+/// buffers and textures live in main memory. With `videoMemory`, vertex buffers keep their own memory, which
+/// is reached only through their lock and their copies, as a video card's is.
 class HeadlessDisplay : public Display {
 public:
-    HeadlessDisplay(const std::filesystem::path& ogreLogFile, const Rect2D& desktopSize);
+    HeadlessDisplay(const std::filesystem::path& ogreLogFile, const Rect2D& desktopSize, bool videoMemory);
     ~HeadlessDisplay() override;
 
     Rect2D getDesktopSize() const override { return mDesktopSize; }
