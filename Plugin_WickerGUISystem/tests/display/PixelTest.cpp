@@ -109,10 +109,10 @@ TEST_F(PixelTest, AFrameThatOnlyMovedIsDrawnAtItsNewPlace) {
     Frame& picture =
         make("Frame", "whole",
              at(10, 20, 32, 16) + "ImageSetName='speckles.png' BackgroundImageName='speckles.png'");
-    EXPECT_TRUE(showsSpeckles(10, 20, mWhole));
-
-    // Its vertices get their new places in the video memory too, without a rebuild; the check would make one.
+    // Its vertices get their new places in the video memory too, without a rebuild; the check would make one,
+    // and turning it off makes one more, as the vertices then go straight into the video memory.
     gui().setCheckCachedFrames(false);
+    EXPECT_TRUE(showsSpeckles(10, 20, mWhole));
     const std::uint32_t rebuilds = gui()._getRebuildCount();
     picture.setPosition(Loom::UVector2::pixels(200, 100));
     EXPECT_TRUE(showsSpeckles(200, 100, mWhole));
