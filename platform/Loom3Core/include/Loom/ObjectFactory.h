@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Loom/BlockPool.h"
 #include "Loom/Exception.h"
+#include "Loom/ObjectMemory.h"
 #include "Loom/ObjectName.h"
 #include "Loom/Ptr.h"
 

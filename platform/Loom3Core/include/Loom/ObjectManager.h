@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Loom/BlockPool.h"
 #include "Loom/Object.h"
 #include "Loom/ObjectDesc.h"
 #include "Loom/ObjectFactory.h"
@@ -50,9 +49,9 @@ public:
     template <class Concrete, class ConcreteDesc = Desc>
     using SpecializedFactory = SpecializedObjectFactory<T, Desc, Concrete, ConcreteDesc>;
 
-    /// Its entries come from the manager's own pool.
-    using ObjectMap =
-        std::map<ObjectName, T*, std::less<ObjectName>, PooledAllocator<std::pair<const ObjectName, T*>>>;
+    /// Its entries live with the objects.
+    using ObjectMap = std::map<ObjectName, T*, std::less<ObjectName>,
+                               ObjectMemoryAllocator<std::pair<const ObjectName, T*>>>;
     using FactoryMap = std::map<ObjectName, std::unique_ptr<Factory>>;
 
     enum class eNameCollisionAction { Refuse, ReturnExisting, CreateAnyway };
@@ -338,8 +337,7 @@ private:
         notify(object, &Listener::onObjectDestroyed, &ObjectManager::onObjectDestroyed);
     }
 
-    BlockPool mEntries;
-    ObjectMap mObjects{typename ObjectMap::allocator_type(&mEntries)};
+    ObjectMap mObjects;
     std::uint64_t mChanges = 0; // counts the insertions into mObjects and the removals
     mutable Place mLastMiss{{}, {}, ~std::uint64_t{0}, false};
     /// The entry of the object that create() made last, while the map has not changed since.
