@@ -109,6 +109,12 @@ TEST_F(ObjectManagerTest, WhatALookUpMissedIsFoundOnceItIsThere) {
     EXPECT_EQ(store.getByName("b"), made);
     for (const ObjectName& name : names)
         EXPECT_EQ(store.getByName(name)->getName(), name);
+
+    // And one that destroys them all, the one next to its place too: "A" goes before "a".
+    Maker::onMake = [&] { store.destroyAll(); };
+    Crate* const alone = store.create("A", "Maker");
+    EXPECT_THAT(store.getNameList(), ElementsAre("A"));
+    EXPECT_EQ(store.getByName("A"), alone);
 }
 
 // Objects made one after another in the order of their names find their places without a search; the
