@@ -117,8 +117,7 @@ TEST_F(ObjectManagerTest, WhatALookUpMissedIsFoundOnceItIsThere) {
     EXPECT_EQ(store.getByName("A"), alone);
 }
 
-// Objects made one after another in the order of their names find their places without a search; the
-// look-ups must give what a search gives in any order and after any change.
+// The look-ups give what the map holds, in every order of making and after every change.
 TEST_F(ObjectManagerTest, LookUpsAgreeWithTheMapInEveryOrderOfMaking) {
     std::vector<ObjectName> names;
     for (int i = 0; i < 12; ++i)
