@@ -2,6 +2,8 @@
 
 #include "Wicker/OwnedShape.h"
 
+#include <cstdio>
+
 using namespace Wicker::GUI;
 using Loom::WeakRef;
 using testing::ElementsAre;
@@ -97,6 +99,22 @@ TEST_F(ShapeLifeTest, AnOwnerDestroysOnlyItsOwnShapeAndMayOutliveTheManager) {
 
     stop();
     EXPECT_FALSE(first);
+}
+
+// The tests' build runs under AddressSanitizer, which has to see a shape that is read after its end, even
+// when another shape of its class has been made since.
+TEST_F(ShapeLifeTest, AReadOfADestroyedShapeIsReportedEvenAfterAnotherIsMade) {
+#ifndef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "needs AddressSanitizer";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto readAfterTheEnd = [] {
+        const Frame* const gone = &addFrame("gone");
+        shapes().destroy("gone");
+        addFrame("next");
+        std::printf("%f\n", gone->getAlpha());
+    };
+    EXPECT_DEATH(readAfterTheEnd(), "heap-use-after-free");
 }
 
 TEST_F(ShapeLifeTest, DestroyingAChildDirectlyFreesItsName) {

@@ -20,9 +20,6 @@ class ShapeManager;
 class ShapeDesc : public Loom::ObjectDesc {
 public:
     static inline const Loom::ObjectName TypeName = "Shape";
-    /// Every field of a shape class's description has its default from its initialiser: setToDefault too
-    /// makes a fresh one without zeroing it first.
-    static constexpr bool kIsInitialisedByItsFields = true;
 
     float alpha = 1;
     unsigned inheritFlags = Shape::InheritAll;
@@ -114,7 +111,7 @@ protected:
     /// Gives the description the values of a new one of its class, but keeps its name and children.
     template <class Desc>
     static void resetToDefault(Desc& desc) {
-        Desc fresh;
+        Desc fresh{};
         fresh.name = desc.name;
         fresh.children.swap(desc.children);
         desc = std::move(fresh);

@@ -1,7 +1,7 @@
 #include "Loom/ObjectManager.h"
 
 #include <gmock/gmock.h>
-#include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
 
 #include <algorithm>
 #include <array>
@@ -109,10 +109,15 @@ TEST_F(ObjectManagerTest, WhatALookUpMissedIsFoundOnceItIsThere) {
     EXPECT_EQ(store.getByName("b"), made);
     for (const ObjectName& name : names)
         EXPECT_EQ(store.getByName(name)->getName(), name);
+
+    // And one that destroys them all, the one next to its place too: "A" goes before "a".
+    Maker::onMake = [&] { store.destroyAll(); };
+    Crate* const alone = store.create("A", "Maker");
+    EXPECT_THAT(store.getNameList(), ElementsAre("A"));
+    EXPECT_EQ(store.getByName("A"), alone);
 }
 
-// Objects made one after another in the order of their names find their places without a search; the
-// look-ups must give what a search gives in any order and after any change.
+// The look-ups give what the map holds, in every order of making and after every change.
 TEST_F(ObjectManagerTest, LookUpsAgreeWithTheMapInEveryOrderOfMaking) {
     std::vector<ObjectName> names;
     for (int i = 0; i < 12; ++i)
@@ -177,6 +182,16 @@ TEST_F(ObjectManagerTest, DestroyAllCopesWithObjectsThatTakeOthersAlong) {
     EXPECT_FALSE(last);
 }
 
+#ifdef __SANITIZE_ADDRESS__
+// The map's entries that the manager has given back are not lost to the leak check.
+TEST_F(ObjectManagerTest, WhatItHasGivenBackIsNoLeak) {
+    for (const char* name : {"a", "b", "c", "d"})
+        store.create(name, "Crate");
+    store.destroyAll();
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+}
+#endif
+
 /// Twice the size of a crate, at least, so that the two are kept apart.
 struct LargeCrate : Crate {
     using Crate::Crate;
@@ -188,16 +203,10 @@ TEST(SizeClassPoolTest, AGivenBackBlockServesTheNextRequestOfItsStepAlone) {
     void* const first = pool.allocate(40);
     void* const second = pool.allocate(40);
     pool.deallocate(first, 40);
-#ifdef __SANITIZE_ADDRESS__
-    EXPECT_TRUE(__asan_address_is_poisoned(first));
-#endif
     void* const other = pool.allocate(49); // the next step
     EXPECT_NE(other, first);
     void* const again = pool.allocate(33); // the same step
     EXPECT_EQ(again, first);
-#ifdef __SANITIZE_ADDRESS__
-    EXPECT_FALSE(__asan_address_is_poisoned(static_cast<char*>(again) + 47));
-#endif
     pool.deallocate(second, 40);
     pool.deallocate(again, 33);
     pool.deallocate(other, 49);
@@ -218,13 +227,17 @@ TEST(SizeClassPoolTest, AnObjectThatWantsMoreAlignmentThanTheHeapsHasIt) {
     }
 }
 
+// AddressSanitizer checks the size that memory goes back to the heap with; the pool hands it to the next
+// object of that size.
 TEST(SizeClassPoolTest, AnObjectDeletedThroughItsBaseGoesBackUnderItsOwnSize) {
     Object* const large = new LargeCrate(ObjectName("large"));
     delete large;
     Crate* const small = new Crate(ObjectName("small"));
     EXPECT_NE(static_cast<void*>(small), static_cast<void*>(large));
     Object* const again = new LargeCrate(ObjectName("again"));
+#ifndef __SANITIZE_ADDRESS__
     EXPECT_EQ(again, large);
+#endif
     delete small;
     delete again;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Loom/BlockPool.h"
 #include "Loom/EventHandler.h"
 #include "Loom/ObjectBase.h"
+#include "Loom/ObjectMemory.h"
 #include "Loom/Ptr.h"
 
 #include <OgrePrerequisites.h>
@@ -60,10 +60,8 @@ public:
     static const ObjectName EventAboutToBeDestroyed;
 
     /// Objects come and go by the thousand with the layouts and levels that hold them.
-    static void* operator new(std::size_t size) { return getObjectMemory().allocate(size); }
-    static void operator delete(void* memory, std::size_t size) noexcept {
-        getObjectMemory().deallocate(memory, size);
-    }
+    static void* operator new(std::size_t size) { return allocateObjectMemory(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { freeObjectMemory(memory, size); }
     /// The pool's blocks have the alignment of the heap's; a class that wants more has it from the heap.
     static void* operator new(std::size_t size, std::align_val_t alignment) {
         return ::operator new(size, alignment);

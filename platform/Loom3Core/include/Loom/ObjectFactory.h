@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Loom/BlockPool.h"
 #include "Loom/Exception.h"
+#include "Loom/ObjectMemory.h"
 #include "Loom/ObjectName.h"
 #include "Loom/Ptr.h"
 
@@ -32,14 +32,8 @@ public:
     using ObjectFactory<T, Desc>::ObjectFactory;
 
     std::unique_ptr<T> create(const Desc& desc) const override { return std::make_unique<Concrete>(desc); }
-    /// A description class whose fields all have their defaults from their initialisers says so with
-    /// `static constexpr bool kIsInitialisedByItsFields = true;`, and is not zeroed before its constructor
-    /// runs.
     Ptr<Desc> createDesc() const override {
-        if constexpr (requires { requires ConcreteDesc::kIsInitialisedByItsFields; })
-            return std::allocate_shared_for_overwrite<ConcreteDesc>(ObjectMemoryAllocator<ConcreteDesc>());
-        else
-            return std::allocate_shared<ConcreteDesc>(ObjectMemoryAllocator<ConcreteDesc>());
+        return std::allocate_shared<ConcreteDesc>(ObjectMemoryAllocator<ConcreteDesc>());
     }
 };
 

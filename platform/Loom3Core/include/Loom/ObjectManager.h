@@ -1,17 +1,13 @@
 #pragma once
 
-#include "Loom/BlockPool.h"
 #include "Loom/Object.h"
 #include "Loom/ObjectDesc.h"
 #include "Loom/ObjectFactory.h"
 
 #include <cstddef>
-#include <cstdint>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <new>
-#include <optional>
 #include <ranges>
 #include <typeinfo>
 #include <vector>
@@ -50,9 +46,9 @@ public:
     template <class Concrete, class ConcreteDesc = Desc>
     using SpecializedFactory = SpecializedObjectFactory<T, Desc, Concrete, ConcreteDesc>;
 
-    /// Its entries come from the manager's own pool.
-    using ObjectMap =
-        std::map<ObjectName, T*, std::less<ObjectName>, PooledAllocator<std::pair<const ObjectName, T*>>>;
+    /// Its entries live with the objects.
+    using ObjectMap = std::map<ObjectName, T*, std::less<ObjectName>,
+                               ObjectMemoryAllocator<std::pair<const ObjectName, T*>>>;
     using FactoryMap = std::map<ObjectName, std::unique_ptr<Factory>>;
 
     enum class eNameCollisionAction { Refuse, ReturnExisting, CreateAnyway };
@@ -78,7 +74,6 @@ public:
     static void registerObjectFactory(std::unique_ptr<Factory> factory) {
         const ObjectName typeName = factory->getTypeName();
         factories()[typeName] = std::move(factory);
-        ++factoryChanges();
     }
 
     /// Registers a SpecializedFactory.
@@ -90,27 +85,13 @@ public:
     static void removeObjectFactory(const ObjectName& typeName) {
         if (factories().erase(typeName) == 0)
             throw UnknownObjectException(errors().noFactory("removeObjectFactory", typeName));
-        ++factoryChanges();
     }
 
-    static void removeAllObjectFactories() {
-        factories().clear();
-        ++factoryChanges();
-    }
+    static void removeAllObjectFactories() { factories().clear(); }
 
     static Factory* getFactory(const ObjectName& typeName, IfMissing ifMissing = IfMissing::Null) {
-        // Objects are mostly made in runs of one class.
-        static struct {
-            ObjectName typeName;
-            Factory* factory = nullptr;
-            std::uint64_t changes = ~std::uint64_t{0};
-        } last;
-        if (last.changes == factoryChanges() && last.typeName == typeName)
-            return last.factory;
-        if (const auto found = factories().find(typeName); found != factories().end()) {
-            last = {typeName, found->second.get(), factoryChanges()};
+        if (const auto found = factories().find(typeName); found != factories().end())
             return found->second.get();
-        }
         if (ifMissing == IfMissing::Throw)
             throw UnknownObjectException(errors().noFactory("getFactory", typeName));
         return nullptr;
@@ -139,20 +120,10 @@ public:
                 errors().throwNameTaken(desc.name);
         }
 
-        // Where the name goes, unless the constructor makes or destroys objects. It may itself make one of
-        // this name.
-        const std::optional<Place> place = findPlace(desc.name);
+        // The constructor may make and destroy other objects, even one of this name.
         std::unique_ptr<T> created = factory->create(desc);
-        typename ObjectMap::iterator entry;
-        if (place && !place->found && place->changes == mChanges) {
-            entry = mObjects.emplace_hint(place->position, desc.name, created.get());
-        } else {
-            const auto [emplaced, inserted] = mObjects.emplace(desc.name, created.get());
-            if (!inserted)
-                errors().throwNameTaken(desc.name);
-            entry = emplaced;
-        }
-        mLastCreated = {entry, ++mChanges};
+        if (!mObjects.emplace(desc.name, created.get()).second)
+            errors().throwNameTaken(desc.name);
         T* object = created.release();
         _onObjectCreated(object);
         return object;
@@ -174,16 +145,13 @@ public:
     /// Takes in an object made elsewhere. One that had the name is forgotten, not destroyed.
     virtual void add(const ObjectName& name, T* object) {
         mObjects[name] = object;
-        ++mChanges;
         _onObjectAdded(object);
     }
 
     /// Lets go of the object without destroying it.
     virtual void remove(const ObjectName& name) {
-        if (const auto entry = mObjects.extract(name)) {
-            ++mChanges;
+        if (const auto entry = mObjects.extract(name))
             _onObjectRemoved(entry.mapped());
-        }
     }
 
     /// False when there is no such object, or it is not the manager's to destroy.
@@ -194,7 +162,6 @@ public:
 
         const std::unique_ptr<T> object(found->second);
         mObjects.erase(found);
-        ++mChanges;
         _onObjectRemoved(object.get());
         _onObjectDestroyed(object.get());
         return true;
@@ -205,10 +172,8 @@ public:
         // One object may take others with it, so no iterator is held.
         while (!mObjects.empty()) {
             const ObjectName name = mObjects.begin()->first;
-            if (!destroy(name, force)) {
+            if (!destroy(name, force))
                 mObjects.erase(name);
-                ++mChanges;
-            }
         }
     }
 
@@ -220,14 +185,15 @@ public:
 
         T* object = mObjects.extract(oldName).mapped();
         mObjects[newName] = object;
-        ++mChanges;
         object->setName(newName);
         _onObjectRenamed(object);
     }
 
     T* getByName(const ObjectName& name, IfMissing ifMissing = IfMissing::Null) const {
-        if (const std::optional<Place> place = findPlace(name); place && place->found)
-            return place->position->second;
+        if (name.isValid()) {
+            if (const auto found = mObjects.find(name); found != mObjects.end())
+                return found->second;
+        }
         if (ifMissing == IfMissing::Throw)
             errors().throwUnknownName("getByName", name);
         return nullptr;
@@ -272,49 +238,8 @@ private:
         static FactoryMap map;
         return map;
     }
-    /// Counts the factories registered and removed, so that a look-up can be kept while it stays the same.
-    static std::uint64_t& factoryChanges() {
-        static std::uint64_t changes = 0;
-        return changes;
-    }
 
     static ObjectManagerErrors errors() { return {typeid(T), typeid(Desc)}; }
-
-    /// A name's entry, or the entry before which it would go, as long as the map has not changed since.
-    struct Place {
-        ObjectName name;
-        typename ObjectMap::const_iterator position;
-        std::uint64_t changes;
-        bool found;
-    };
-
-    /// None for an invalid name. A create() mostly follows a look-up that found nothing, and what the one
-    /// found the other need not search again.
-    std::optional<Place> findPlace(const ObjectName& name) const {
-        if (!name.isValid())
-            return std::nullopt;
-        if (mLastMiss.changes == mChanges && mLastMiss.name == name)
-            return mLastMiss;
-
-        const auto position = findLowerBound(name);
-        const bool found = position != mObjects.end() && position->first == name;
-        const Place place{name, position, mChanges, found};
-        if (!found)
-            mLastMiss = place;
-        return place;
-    }
-
-    /// The first entry that is not before the name. The objects of a layout are mostly made in the order of
-    /// their names, each right after the one made before it.
-    typename ObjectMap::const_iterator findLowerBound(const ObjectName& name) const {
-        if (mLastCreated.changes == mChanges) {
-            const auto previous = mLastCreated.position;
-            const auto next = std::next(previous);
-            if (previous->first < name && (next == mObjects.end() || !(next->first < name)))
-                return next;
-        }
-        return mObjects.lower_bound(name);
-    }
 
     void notify(T* object, void (Listener::*notification)(T*), void (ObjectManager::*hook)(T*)) {
         for (std::size_t i = 0; i < mListeners.size(); ++i)
@@ -338,15 +263,7 @@ private:
         notify(object, &Listener::onObjectDestroyed, &ObjectManager::onObjectDestroyed);
     }
 
-    BlockPool mEntries;
-    ObjectMap mObjects{typename ObjectMap::allocator_type(&mEntries)};
-    std::uint64_t mChanges = 0; // counts the insertions into mObjects and the removals
-    mutable Place mLastMiss{{}, {}, ~std::uint64_t{0}, false};
-    /// The entry of the object that create() made last, while the map has not changed since.
-    struct {
-        typename ObjectMap::const_iterator position;
-        std::uint64_t changes = ~std::uint64_t{0};
-    } mLastCreated;
+    ObjectMap mObjects;
     std::vector<Listener*> mListeners;
 };
 
