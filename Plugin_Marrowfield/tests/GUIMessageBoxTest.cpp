@@ -2,6 +2,7 @@
 
 #include "Loom/ClockManager.h"
 #include "Loom/GameStateManager.h"
+#include "Wicker/EditingGameState.h"
 
 namespace {
 
@@ -59,6 +60,17 @@ TEST_F(GUIMessageBoxTest, EscapeClosesItAndOnlyThenReachesTheMenu) {
     EXPECT_EQ(topState(), kPlay);
     key(KeyCode::Escape);
     EXPECT_EQ(topState(), "MfdMenu");
+}
+
+TEST_F(GUIMessageBoxTest, EscapeOverTheLayoutEditorLeavesTheEditorAndTheBoxOpen) {
+    open();
+    key(KeyCode::F10, Loom::KeyModifier::Control | Loom::KeyModifier::Shift);
+    ASSERT_EQ(topState(), Wicker::GUI::EditingGameState::kName);
+    key(KeyCode::Escape);
+    EXPECT_EQ(topState(), "MessageBox");
+    EXPECT_TRUE(shape(kPanel).getVisible());
+    key(KeyCode::Escape);
+    EXPECT_EQ(topState(), kPlay);
 }
 
 TEST_F(GUIMessageBoxTest, AnOpenBoxTakesANewMessageAndIsClosedOnce) {

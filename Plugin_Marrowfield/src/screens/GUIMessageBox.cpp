@@ -7,6 +7,7 @@
 #include "Loom/InputSystem.h"
 #include "Loom/SoundManagerOAL.h"
 #include "Loom/StringMultiTable.h"
+#include "Wicker/EditingGameState.h"
 
 namespace Mfd {
 
@@ -151,7 +152,9 @@ bool GUIMessageBox::onButtonLeft(const Loom::EventArgs&) {
 }
 
 bool GUIMessageBox::onKeyPressed(const Loom::EventArgs& args) {
-    if (!mOpen || args.as<Loom::KeyEventArgs>().getKey() != Loom::KeyCode::Escape)
+    // A layout editor opened over the box takes Escape for itself.
+    if (!mOpen || Wicker::GUI::EditingGameState::isOpen() ||
+        args.as<Loom::KeyEventArgs>().getKey() != Loom::KeyCode::Escape)
         return false;
     close();
     return true;
