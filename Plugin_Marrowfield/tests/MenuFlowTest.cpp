@@ -393,6 +393,19 @@ TEST_F(MenuFlowTest, EscapeOverTheLayoutEditorClosesItAndNeitherSavesNorOpensAMe
     EXPECT_EQ(stateStack(), kInMenu);
 }
 
+TEST_F(MenuFlowTest, QuittingToTheMainMenuUnderTheLayoutEditorLeavesTheEditorFirst) {
+    startInPlay();
+    step(2);
+    editorKeys();
+    ASSERT_EQ(stateStack(), std::string(kPlaying) + " " + kEditing);
+    game().quitToMainMenu();
+    step(2);
+    EXPECT_EQ(stateStack(), kInMenu);
+    EXPECT_EQ(rootSheet(), "sheet_menu_start");
+    escape();
+    EXPECT_EQ(stateStack(), kInMenu) << "the start menu stays";
+}
+
 TEST_F(MenuFlowTest, AMenuThatLeavesForTheEditorBelowItPutsItselfAwayAndOpensWholeNextTime) {
     startInPlay();
     editorKeys();

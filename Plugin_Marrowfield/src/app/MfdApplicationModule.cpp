@@ -12,6 +12,7 @@
 #include "Loom/LogManager.h"
 #include "Loom/ScopedValue.h"
 #include "Loom/ScriptInterpreter.h"
+#include "Wicker/EditingGameState.h"
 
 namespace Mfd {
 
@@ -62,6 +63,9 @@ bool MfdApplicationModule::startNewGame() {
 }
 
 void MfdApplicationModule::quitToMainMenu() {
+    // The menu comes over the game, not over a layout editor, which puts back what it changed as it goes.
+    if (Wicker::GUI::EditingGameState::isOpen())
+        Loom::GameStateManager::getInstance().popGameStateName(Wicker::GUI::EditingGameState::kName);
     mHud->onMainLevelAboutToChange();
     mHud->setVisible(false);
     hideMessageBox();
